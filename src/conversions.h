@@ -1,14 +1,19 @@
 // Numeric conversions between floats, integers and fixed-width digit strings.
 //
 // Every routine is a plain function on caller-owned storage: no state, no
-// allocation, no exceptions, and the same bytes on every target. Integers are
-// 32 bits wide and wrap modulo 2^32 where a result is unsigned.
+// allocation, no exceptions, and the same bytes on every target.
 //
-// Digit alphabet: the digit of value d is the byte 48 + d (its low 8 bits), so
-// 0..9 are '0'..'9' and 10..15 are ':' ';' '<' '=' '>' '?', not letters. A
-// character's value is its code read as a signed 8-bit number, minus 48,
-// whatever the signedness of plain char. Formatting and parsing agree for
-// radixes 2 to 80.
+// The four routines: truncate, my_itoa, reverse_char and my_atoi. Their
+// integers are 32 bits wide and wrap modulo 2^32 where a result is unsigned.
+// Their digit alphabet: the digit of value d is the byte 48 + d (its low 8
+// bits), so 0..9 are '0'..'9' and 10..15 are ':' ';' '<' '=' '>' '?', not
+// letters. A character's value is its code read as a signed 8-bit number,
+// minus 48, whatever the signedness of plain char. Formatting and parsing
+// agree for radixes 2 to 80.
+//
+// The field templates, to_chars_fixed and from_chars_fixed (C++17 on), take
+// the integer types of up to 64 bits and the letters 'a'..'z', as
+// std::to_chars does.
 #ifndef CONVERSIONS_H
 #define CONVERSIONS_H
 
@@ -138,12 +143,50 @@ CONVERSIONS_NODISCARD CONVERSIONS_FUNC std::uint32_t my_atoi(
 #endif
 
 namespace conversions {
+namespace detail {
 
-// Fixed-width fields, as records hold them. T is any integer type that
-// std::to_chars takes, but bool. Digits above 9 are the letters 'a'..'z'
-// (from_chars_fixed reads either case), unlike my_itoa's ':'..'?'. No 0 byte
-// is written or needed, and on failure nothing is written and value keeps
-// its value.
+// The types the field templates take: the standard integer types of up to
+// 64 bits, cv-qualifiers aside (signed char to long long, their unsigned
+// kinds, and plain char, which counts as signed or unsigned as the target
+// has it, as for std::to_chars). Not bool, the other character types,
+// enums, floats, or anything wider (GNU mode counts __int128 as integral).
+template <class T>
+inline constexpr bool kOtherCharacter =
+    std::is_same_v<T, bool> || std::is_same_v<T, wchar_t> ||
+    std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>
+#if defined(__cpp_char8_t)
+    || std::is_same_v<T, char8_t>
+#endif
+    ;
+template <class T, class P = std::remove_cv_t<T>>
+inline constexpr bool kFieldType = std::is_integral_v<P> && sizeof(P) <= 8 &&
+                                   !kOtherCharacter<P>;
+
+}  // namespace detail
+}  // namespace conversions
+
+// A call with any other type fails at the caller's line: in C++20 by a
+// constraint, whose note names the clause that failed; before, by this
+// message.
+#define CONVERSIONS_FIELD_TYPE_MESSAGE                                      \
+  "conversions: T must be an integer type of at most 64 bits, not bool, a " \
+  "character type other than char, an enum or a floating-point type"
+#if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+#define CONVERSIONS_FIELD_REQUIRES(T)                                   \
+  requires(std::is_integral_v<std::remove_cv_t<T>> && sizeof(T) <= 8 && \
+           !conversions::detail::kOtherCharacter<std::remove_cv_t<T>>)
+#else
+#define CONVERSIONS_FIELD_REQUIRES(T)
+#endif
+
+namespace conversions {
+
+// Fixed-width fields, as records hold them, for the types above. Digits
+// above 9 are the letters 'a'..'z' (from_chars_fixed reads either case),
+// unlike my_itoa's ':'..'?'. No 0 byte is written or needed, and on failure
+// nothing is written and value keeps its value. A width and base known at
+// compile time take straight-line code inlined at the call; any other width
+// or base, one shared body per type.
 
 // Writes value in base (2..36) as exactly last - first characters, padded on
 // the left with '0'; a negative value as '-' and last - first - 1 padded
@@ -152,8 +195,9 @@ namespace conversions {
 // {last, errc::value_too_large} and the range is unchanged; a base outside
 // 2..36 or first > last, {first, errc::invalid_argument}.
 template <class T>
-CONVERSIONS_CONSTEXPR20 inline std::to_chars_result to_chars_fixed(
-    char* first, char* last, T value, int base = 10) noexcept;
+CONVERSIONS_NODISCARD CONVERSIONS_CONSTEXPR20 inline std::to_chars_result
+to_chars_fixed(char* first, char* last, T value, int base = 10) noexcept
+    CONVERSIONS_FIELD_REQUIRES(T);
 
 // Reads all of [first, last) as one number in base (2..36): leading zeros
 // allowed, '-' first for a signed T, no '+', blank or prefix. Returns
@@ -163,13 +207,36 @@ CONVERSIONS_CONSTEXPR20 inline std::to_chars_result to_chars_fixed(
 // {last, errc::result_out_of_range}; on a bad base,
 // {first, errc::invalid_argument}. Never reads outside [first, last).
 template <class T>
-CONVERSIONS_CONSTEXPR20 inline std::from_chars_result from_chars_fixed(
-    const char* first, const char* last, T& value, int base = 10) noexcept;
+CONVERSIONS_NODISCARD CONVERSIONS_CONSTEXPR20 inline std::from_chars_result
+from_chars_fixed(const char* first, const char* last, T& value,
+                 int base = 10) noexcept CONVERSIONS_FIELD_REQUIRES(T);
 
 }  // namespace conversions
 
 // The templates' definitions, with the kernels they share with the routines.
 #include "conversions-inl.h"
+#else
+// Below C++17 the four routines are all there is. A call of a field
+// template gets this error instead of "no member named": the templates
+// need C++17's std::to_chars_result.
+namespace conversions {
+namespace detail {
+template <class...>
+struct needs_cpp17 {
+  static constexpr bool value = false;
+};
+}  // namespace detail
+template <class... Args>
+void to_chars_fixed(Args&&...) noexcept {
+  static_assert(detail::needs_cpp17<Args...>::value,
+                "conversions: to_chars_fixed needs C++17 or later");
+}
+template <class... Args>
+void from_chars_fixed(Args&&...) noexcept {
+  static_assert(detail::needs_cpp17<Args...>::value,
+                "conversions: from_chars_fixed needs C++17 or later");
+}
+}  // namespace conversions
 #endif
 
 #endif  // CONVERSIONS_H

@@ -30,10 +30,10 @@ TEST(FastPaths, FormattingTakesNoPlainLoopInRadixes10And16) {
           << "my_itoa width " << width << " radix " << radix;
     }
     EXPECT_EQ(plain_loops([&] {
-                conversions::to_chars_fixed(buf, buf + width, -7, 10);
-                conversions::to_chars_fixed(buf, buf + width, 9ull, 10);
-                conversions::to_chars_fixed(buf, buf + width, 15u, 16);
-                conversions::to_chars_fixed(buf, buf + width, 15ull, 16);
+                (void)conversions::to_chars_fixed(buf, buf + width, -7, 10);
+                (void)conversions::to_chars_fixed(buf, buf + width, 9ull, 10);
+                (void)conversions::to_chars_fixed(buf, buf + width, 15u, 16);
+                (void)conversions::to_chars_fixed(buf, buf + width, 15ull, 16);
               }),
               0)
         << "to_chars_fixed width " << width;
@@ -50,10 +50,10 @@ TEST(FastPaths, DecimalParsingTakesNoPlainLoop) {
     const char* first = digits.c_str();
     EXPECT_EQ(plain_loops([&] {
                 std::uint64_t wide = 0;
-                conversions::from_chars_fixed(first, first + len, wide);
+                (void)conversions::from_chars_fixed(first, first + len, wide);
                 if (len > 10) return;
                 std::uint32_t narrow = 0;
-                conversions::from_chars_fixed(first, first + len, narrow);
+                (void)conversions::from_chars_fixed(first, first + len, narrow);
               }),
               0)
         << "from_chars_fixed length " << len;
@@ -68,8 +68,8 @@ TEST(FastPaths, OtherRadixesTakeThePlainLoops) {
   EXPECT_EQ(plain_loops([&] { (void)conversions::my_atoi("12", 7); }), 1);
   EXPECT_EQ(plain_loops([&] { (void)conversions::my_atoi("1x34", 10); }), 1);
   EXPECT_EQ(plain_loops([&] {
-              conversions::to_chars_fixed(buf, buf + 3, 5, 7);
-              conversions::from_chars_fixed(buf, buf + 3, value, 7);
+              (void)conversions::to_chars_fixed(buf, buf + 3, 5, 7);
+              (void)conversions::from_chars_fixed(buf, buf + 3, value, 7);
             }),
             2);
 }

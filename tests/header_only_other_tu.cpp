@@ -10,6 +10,6 @@ const void* const* other_tu_addresses() {
       reinterpret_cast<const void*>(&conversions::my_itoa),
       reinterpret_cast<const void*>(&conversions::my_atoi),
       reinterpret_cast<const void*>(&conversions::reverse_char),
-      conversions::detail::kDigitPairs.data()};
+      conversions::detail::kDigitPairs.at};
   return addresses;
 }

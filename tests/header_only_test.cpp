@@ -15,7 +15,7 @@ TEST(HeaderOnly, EveryTranslationUnitSharesOneDefinition) {
       reinterpret_cast<const void*>(&conversions::my_itoa),
       reinterpret_cast<const void*>(&conversions::my_atoi),
       reinterpret_cast<const void*>(&conversions::reverse_char),
-      conversions::detail::kDigitPairs.data()};
+      conversions::detail::kDigitPairs.at};
   const void* const* there = other_tu_addresses();
   for (std::size_t i = 0; i < std::size(here); ++i) {
     EXPECT_EQ(here[i], there[i]) << "entity " << i;
