@@ -35,17 +35,20 @@
 #define CONVERSIONS_GNU 1
 #define CONVERSIONS_NOINLINE [[gnu::noinline]]
 #define CONVERSIONS_ALWAYS_INLINE [[gnu::always_inline]]
+#define CONVERSIONS_INLINE_LAMBDA __attribute__((always_inline))
 #define CONVERSIONS_UNROLL _Pragma("GCC unroll 16")
 // Whether the optimiser knows x as a constant where the call is inlined.
-// The writer and the reader ask it, each at the one place that picks
-// between inline code for a constant width and radix and the shared body
-// for a run-time one (and my_atoi of its radix): the only use of the
-// builtin. Without it every call takes the shared body.
+// Asked only where a routine picks between straight-line code inlined for
+// a constant width and radix and its shared out-of-line body for run-time
+// ones: put_number (to_chars_fixed), read_number (from_chars_fixed), and
+// my_itoa and my_atoi in header-only mode. Without the builtin every call
+// takes the shared body.
 #define CONVERSIONS_KNOWN(x) __builtin_constant_p(x)
 #else
 #define CONVERSIONS_GNU 0
 #define CONVERSIONS_NOINLINE
 #define CONVERSIONS_ALWAYS_INLINE
+#define CONVERSIONS_INLINE_LAMBDA
 #define CONVERSIONS_UNROLL
 #define CONVERSIONS_KNOWN(x) false
 #endif
@@ -161,7 +164,9 @@ CONVERSIONS_ALWAYS_INLINE inline void store_le(char* p, Word w) noexcept {
 // nothing outside [p, p + n) touched. A constant n folds to its accesses.
 CONVERSIONS_ALWAYS_INLINE inline void store_n(char* p, std::size_t n,
                                               std::uint64_t w) noexcept {
-  if (n >= 4) {
+  if (n == 8) {
+    store_le(p, w);
+  } else if (n >= 4) {
     store_le(p, static_cast<std::uint32_t>(w));
     store_le(p + n - 4, static_cast<std::uint32_t>(w >> (8 * (n - 4))));
   } else if (n >= 2) {
@@ -174,6 +179,7 @@ CONVERSIONS_ALWAYS_INLINE inline void store_n(char* p, std::size_t n,
 CONVERSIONS_ALWAYS_INLINE inline std::uint64_t load_n(const char* p,
                                                       std::size_t n) noexcept {
   // The second access repeats bytes of the first; or-ing it in is exact.
+  if (n == 8) return load_le<std::uint64_t>(p);
   if (n >= 4) {
     return load_le<std::uint32_t>(p) |
            std::uint64_t{load_le<std::uint32_t>(p + n - 4)} << (8 * (n - 4));
@@ -197,8 +203,8 @@ CONVERSIONS_ALWAYS_INLINE inline std::uint64_t load_n(const char* p,
 // ---------------------------------------------------------------------------
 
 constexpr char digit_char(std::uint32_t d, char letter) noexcept {
-  const std::uint32_t code =
-      d < 10 ? 48u + d : static_cast<unsigned char>(letter) + (d - 10);
+  const auto gap = static_cast<std::uint32_t>(letter - ':');
+  const std::uint32_t code = 48u + d + (d >= 10 ? gap : 0);
   return static_cast<char>(static_cast<unsigned char>(code));
 }
 
@@ -316,6 +322,11 @@ CONVERSIONS_ALWAYS_INLINE inline std::uint64_t hex_digits(
     std::uint64_t nibbles, std::uint64_t ones, std::uint32_t gap) noexcept {
   return nibbles + 0x30 * ones + ((nibbles + 6 * ones) >> 4 & ones) * gap;
 }
+// The two nibbles of a byte v, the high one in the low byte.
+CONVERSIONS_ALWAYS_INLINE inline std::uint64_t nibble_pair(
+    std::uint64_t v) noexcept {
+  return (v >> 4) | (v & 15) << 8;
+}
 // The N hex digits of v < 16^N, N <= 8, as decimal_word has them: the eight
 // nibbles spread one per byte, least significant first (pdep does it in
 // one), then byte-swapped, and v's leading '0' digits shifted out.
@@ -325,7 +336,11 @@ CONVERSIONS_ALWAYS_INLINE inline std::uint64_t hex_word(
   if constexpr (N == 1) {
     return hex_digits(v, 1, gap);
   } else if constexpr (N == 2) {
-    return hex_digits((v >> 4) | (v & 15) << 8, 0x0101, gap);
+    return hex_digits(nibble_pair(v), 0x0101, gap);
+  } else if constexpr (N <= 4) {
+    const std::uint64_t nibbles = nibble_pair(v >> 8) | nibble_pair(v & 255)
+                                                            << 16;
+    return hex_digits(nibbles, 0x01010101, gap) >> (8 * (4 - N));
   } else {
 #if CONVERSIONS_BMI2
     std::uint64_t w = __builtin_ia32_pdep_di(v, 0x0f0f0f0f0f0f0f0fu);
@@ -376,20 +391,79 @@ CONVERSIONS_ALWAYS_INLINE inline void put_digits(char* out, U v,
   }
 }
 
-// Any radix: width digits of v at out, from the last, one division per
-// digit; the digits above the width are dropped. The one slow writer.
-template <class U>
-constexpr void put_digits_loop(char* out, std::size_t width, U v,
-                               std::uint32_t base, char letter) noexcept {
+// Any radix: the width digits of v at out, one division per digit, '0's
+// once v is used up, most significant first, or with Reversed least
+// significant first; returns what is left of v, not 0 when it did not fit
+// (its digits above the width are dropped). The one slow writer.
+template <bool Reversed = false, class U>
+CONVERSIONS_ALWAYS_INLINE constexpr U put_digits_loop(char* out,
+                                                      std::size_t width, U v,
+                                                      std::uint32_t base,
+                                                      char letter) noexcept {
   CONVERSIONS_PLAIN_LOOP();
-  for (char* p = out + width; p != out; v /= base) {
-    *--p = digit_char(static_cast<std::uint32_t>(v % base), letter);
+  char* const end = out + width;
+  char* p = Reversed ? out : end;
+  // A power of two divides by a shift: cheaper to go on than to test for
+  // the end of v (which then only gives '0' digits).
+  const bool shifts = (base & (base - 1)) == 0;
+  for (; p != (Reversed ? end : out) && (shifts || v != 0); v /= base) {
+    const char digit = digit_char(static_cast<std::uint32_t>(v % base), letter);
+    if constexpr (Reversed) {
+      *p++ = digit;
+    } else {
+      *--p = digit;
+    }
   }
+  if constexpr (Reversed) {
+    while (p != end) *p++ = '0';
+  } else {
+    while (p != out) *--p = '0';
+  }
+  return v;
 }
 
-// Radix 10 or 16 at a constant width: one switch, which folds to that
-// width's straight-line code. Widths past the largest magnitude's digits
-// are '0' padding and then those digits.
+// Calls f with the width as a std::integral_constant, for widths 1 to Max
+// (Max <= 20), and with 0 for any other width: the one switch on a width,
+// which folds away where the width is a constant.
+template <std::size_t Max, class F>
+CONVERSIONS_ALWAYS_INLINE inline auto with_width(std::size_t width,
+                                                 F&& f) noexcept {
+#define CONVERSIONS_WIDTH_CASE(n)                         \
+  case n:                                                 \
+    if constexpr (n <= Max) {                             \
+      return f(std::integral_constant<std::size_t, n>{}); \
+    }                                                     \
+    break;
+  switch (width) {
+    CONVERSIONS_WIDTH_CASE(1)
+    CONVERSIONS_WIDTH_CASE(2)
+    CONVERSIONS_WIDTH_CASE(3)
+    CONVERSIONS_WIDTH_CASE(4)
+    CONVERSIONS_WIDTH_CASE(5)
+    CONVERSIONS_WIDTH_CASE(6)
+    CONVERSIONS_WIDTH_CASE(7)
+    CONVERSIONS_WIDTH_CASE(8)
+    CONVERSIONS_WIDTH_CASE(9)
+    CONVERSIONS_WIDTH_CASE(10)
+    CONVERSIONS_WIDTH_CASE(11)
+    CONVERSIONS_WIDTH_CASE(12)
+    CONVERSIONS_WIDTH_CASE(13)
+    CONVERSIONS_WIDTH_CASE(14)
+    CONVERSIONS_WIDTH_CASE(15)
+    CONVERSIONS_WIDTH_CASE(16)
+    CONVERSIONS_WIDTH_CASE(17)
+    CONVERSIONS_WIDTH_CASE(18)
+    CONVERSIONS_WIDTH_CASE(19)
+    CONVERSIONS_WIDTH_CASE(20)
+    default: break;
+  }
+#undef CONVERSIONS_WIDTH_CASE
+  return f(std::integral_constant<std::size_t, 0>{});
+}
+
+// Radix 10 or 16 at a constant width: that width's straight-line code.
+// Widths past the largest magnitude's digits are '0' padding and then
+// those digits.
 template <std::uint32_t Radix, class U>
 CONVERSIONS_ALWAYS_INLINE inline void put_fixed(char* out, std::size_t width,
                                                 U v,
@@ -401,43 +475,29 @@ CONVERSIONS_ALWAYS_INLINE inline void put_fixed(char* out, std::size_t width,
     out += width - kDigits;
     width = kDigits;
   }
-  switch (width) {
-    case 1: return put_digits<Radix, 1>(out, v, gap);
-    case 2: return put_digits<Radix, 2>(out, v, gap);
-    case 3: return put_digits<Radix, 3>(out, v, gap);
-    case 4: return put_digits<Radix, 4>(out, v, gap);
-    case 5: return put_digits<Radix, 5>(out, v, gap);
-    case 6: return put_digits<Radix, 6>(out, v, gap);
-    case 7: return put_digits<Radix, 7>(out, v, gap);
-    case 8: return put_digits<Radix, 8>(out, v, gap);
-    default: break;
-  }
-  if constexpr (kDigits > 8) {
-    switch (width) {
-      case 9: return put_digits<Radix, 9>(out, v, gap);
-      case 10: return put_digits<Radix, 10>(out, v, gap);
-      case 11: return put_digits<Radix, 11>(out, v, gap);
-      case 12: return put_digits<Radix, 12>(out, v, gap);
-      case 13: return put_digits<Radix, 13>(out, v, gap);
-      case 14: return put_digits<Radix, 14>(out, v, gap);
-      case 15: return put_digits<Radix, 15>(out, v, gap);
-      case 16: return put_digits<Radix, 16>(out, v, gap);
-      default: break;
-    }
-  }
-  if constexpr (kDigits > 16) {
-    switch (width) {
-      case 17: return put_digits<Radix, 17>(out, v, gap);
-      case 18: return put_digits<Radix, 18>(out, v, gap);
-      case 19: return put_digits<Radix, 19>(out, v, gap);
-      case 20: return put_digits<Radix, 20>(out, v, gap);
-      default: break;
-    }
-  }
+  with_width<kDigits>(width, [&](auto n) CONVERSIONS_INLINE_LAMBDA {
+    if constexpr (n() > 0) put_digits<Radix, n()>(out, v, gap);
+  });
+}
+
+// '0' in the n bytes at out, by 8-byte stores that may run up to 7 bytes
+// past them, into the digits that follow, which are at least eight and are
+// written afterwards. A loop with no call, so that the body that pads keeps
+// no register across one: the asm hides that the bytes are all '0', or GCC
+// would make the loop a call of memset. (Inlined at a call site, such a
+// loop of unknown count over a caller's array reads to GCC as overflowing
+// it, so the constant widths above pad with memset, which folds.)
+CONVERSIONS_ALWAYS_INLINE inline void pad_zeros(char* out,
+                                                std::size_t n) noexcept {
+  std::uint64_t zeros = kZeros;
+#if CONVERSIONS_GNU
+  asm("" : "+r"(zeros));
+#endif
+  for (std::size_t i = 0; i < n; i += 8) store_le(out + i, zeros);
 }
 
 // Radix 10 or 16 at a run-time width, branch-light: the digits of the
-// width's size class (2, 4, 8, 16 or 20 decimal; 8 or 16 hex) made at once,
+// width's size class (2, 4, 8, 16 or 20 digits) made at once,
 // those of the width kept, and written with store_n's overlapping stores.
 // Widths past the largest magnitude's digits are '0' padding first.
 template <class U>
@@ -446,7 +506,7 @@ CONVERSIONS_ALWAYS_INLINE inline void put_decimal_any(char* out,
                                                       U v) noexcept {
   constexpr std::size_t kDigits = kDecimalDigits<U>;
   if (width > kDigits) {
-    std::memset(out, '0', width - kDigits);
+    pad_zeros(out, width - kDigits);
     out += width - kDigits;
     width = kDigits;
   }
@@ -482,18 +542,32 @@ CONVERSIONS_ALWAYS_INLINE inline void put_hex_any(char* out, std::size_t width,
                                                   std::uint32_t gap) noexcept {
   constexpr std::size_t kDigits = kHexDigits<U>;
   if (width > kDigits) {
-    std::memset(out, '0', width - kDigits);
+    pad_zeros(out, width - kDigits);
     out += width - kDigits;
     width = kDigits;
   }
   const auto low = static_cast<std::uint32_t>(v);
-  if (sizeof(U) == 4 || width <= 8) {
+  if (width <= 2) {
+    store_n(out, width, hex_word<2>(low, gap) >> (8 * (2 - width)));
+  } else if (width <= 4) {
+    store_n(out, width, hex_word<4>(low, gap) >> (8 * (4 - width)));
+  } else if (sizeof(U) == 4 || width <= 8) {
     store_n(out, width, hex_word<8>(low, gap) >> (8 * (8 - width)));
   } else {
     const auto high = static_cast<std::uint32_t>(std::uint64_t{v} >> 32);
     store_le(out + width - 8, hex_word<8>(low, gap));
     store_n(out, width - 8, hex_word<8>(high, gap) >> (8 * (16 - width)));
   }
+}
+
+// Other radixes: the fit check and the loop, out of line.
+template <class U>
+CONVERSIONS_NOINLINE inline bool put_other(char* out, std::size_t width, U v,
+                                           std::uint32_t base, char letter,
+                                           std::size_t reserve) noexcept {
+  if (!fits(v, width - reserve, base)) return false;
+  static_cast<void>(put_digits_loop(out, width, v, base, letter));
+  return true;
 }
 
 // The writer: v as exactly width digits in base, most significant first,
@@ -504,16 +578,17 @@ template <class U>
 CONVERSIONS_ALWAYS_INLINE inline bool put_any(char* out, std::size_t width, U v,
                                               std::uint32_t base, char letter,
                                               std::size_t reserve) noexcept {
-  if (!fits(v, width - reserve, base)) return false;
-  const auto gap = static_cast<std::uint32_t>(letter - ':');
   if (base == 10) {
+    if (!fits(v, width - reserve, 10)) return false;
     put_decimal_any(out, width, v);
-  } else if (base == 16) {
-    put_hex_any(out, width, v, gap);
-  } else {
-    put_digits_loop(out, width, v, base, letter);
+    return true;
   }
-  return true;
+  if (base == 16) {
+    if (!fits(v, width - reserve, 16)) return false;
+    put_hex_any(out, width, v, static_cast<std::uint32_t>(letter - ':'));
+    return true;
+  }
+  return put_other(out, width, v, base, letter, reserve);
 }
 // The shared body for run-time widths: one per magnitude type.
 template <class U>
@@ -530,7 +605,7 @@ CONVERSIONS_ALWAYS_INLINE constexpr bool put_number(
     std::size_t reserve) noexcept {
   if (CONVERSIONS_CONSTANT_EVALUATED()) {
     if (!fits(v, width - reserve, base)) return false;
-    put_digits_loop(out, width, v, base, letter);
+    static_cast<void>(put_digits_loop(out, width, v, base, letter));
     return true;
   }
   if (CONVERSIONS_KNOWN(width) && CONVERSIONS_KNOWN(base) &&
@@ -658,21 +733,21 @@ inline constexpr std::uint32_t kExcess8 = 176u * 11111111u;
 using Chars16 = __m128i;
 CONVERSIONS_ALWAYS_INLINE inline Chars16 load16(const char* p, std::size_t len,
                                                 std::uint64_t fix) noexcept {
-  if (CONVERSIONS_KNOWN(len) && len == 16 && CONVERSIONS_KNOWN(fix) &&
-      fix == 0) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto* bytes = reinterpret_cast<const __m128i*>(p);
+  if (len == 16) {
+    return _mm_xor_si128(_mm_loadu_si128(bytes),
+                         _mm_cvtsi64_si128(static_cast<long long>(fix)));
   }
-  const std::uint64_t first = (load_le<std::uint64_t>(p) ^ fix)
-                                  << (8 * (16 - len)) |
-                              kZeros >> (4 * (len - 8)) >> (4 * (len - 8));
+  // The first eight moved up by 16 - len, '0's shifted in below them; the
+  // last eight, which end at p + len, in the high half.
+  const __m128i first = _mm_or_si128(
+      _mm_slli_epi64(
+          _mm_xor_si128(_mm_loadl_epi64(bytes),
+                        _mm_cvtsi64_si128(static_cast<long long>(fix))),
+          static_cast<int>(8 * (16 - len))),
+      _mm_cvtsi64_si128(static_cast<long long>(kZeros >> (8 * (len - 8)))));
   return _mm_castps_si128(_mm_loadh_pi(
-      _mm_castsi128_ps(_mm_cvtsi64_si128(static_cast<long long>(first))),
-      reinterpret_cast<const __m64*>(p + len - 8)));
-}
-CONVERSIONS_ALWAYS_INLINE inline Chars16 make16(std::uint64_t first,
-                                                std::uint64_t last) noexcept {
-  return _mm_set_epi64x(static_cast<long long>(last),
-                        static_cast<long long>(first));
+      _mm_castsi128_ps(first), reinterpret_cast<const __m64*>(p + len - 8)));
 }
 // Fours with pmaddwd, from the even and the odd bytes of each 16-bit lane
 // (1000 * a + 10 * c plus 100 * b + d); eights with pmuludq, whose 64-bit
@@ -720,10 +795,6 @@ CONVERSIONS_ALWAYS_INLINE inline Chars16 load16(const char* p, std::size_t len,
   return {(load_le<std::uint64_t>(p) ^ fix) << (8 * (16 - len)) |
               kZeros >> (4 * (len - 8)) >> (4 * (len - 8)),
           load_le<std::uint64_t>(p + len - 8)};
-}
-CONVERSIONS_ALWAYS_INLINE inline Chars16 make16(std::uint64_t first,
-                                                std::uint64_t last) noexcept {
-  return {first, last};
 }
 // One run of eight with the same lanes as the SSE2 code, in a 64-bit word.
 CONVERSIONS_ALWAYS_INLINE inline std::uint32_t decimal8_any(
@@ -815,133 +886,231 @@ constexpr FieldValue<U> parse_loop(const char* p, const char* end,
   }
 }
 
-// A field of len >= 1 characters, decimal: up to three a digit at a time;
-// up to eight one word; up to sixteen the sixteen-character kernel; a
-// 64-bit field of 17 to 20 a word for the head and the kernel for the rest;
-// longer fields the loop. fix, xor-ed into the first character, makes a
-// '-' there read as '0' (or is 0). A field with a non-digit goes to the
-// loop, from skip characters in, which finds it.
-template <class U>
-CONVERSIONS_ALWAYS_INLINE inline FieldValue<U> read_decimal(
-    const char* p, std::size_t len, std::uint64_t fix,
-    std::size_t skip) noexcept {
-  const FieldValue<U> slow{nullptr, true, 0};  // "take the loop"
-  std::uint64_t v = 0;
+// The unchecked loop out of line, for my_atoi's kernels' rare fallbacks,
+// so that they stay small wherever they are inlined.
+CONVERSIONS_NOINLINE inline std::uint32_t parse_slow(
+    const char* p, const char* end, std::uint32_t base) noexcept {
+  return parse_loop<false>(p, end, base, 0u).value;
+}
+
+// A field of len >= 1 characters, decimal: true, with its value in v, when
+// every character is a digit and the number fits U; false for anything
+// else, which the loop then sorts out. Up to three a digit at a time; up to
+// eight one word; up to sixteen the sixteen-character kernel; a 64-bit field
+// of 17 to 20 a word for the head and the kernel for the rest; longer ones
+// false. fix, xor-ed into the first character, makes a '-' there read as
+// '0' (or is 0).
+// What a field kernel found: digits whose value it gives, a field it does
+// not take (a character that is not a digit of the base, or a length past
+// its reach), which the loop sorts out, or digits whose value passes U.
+enum class Read : unsigned char { digits, other, too_large };
+
+// Up to eight decimal characters: up to three a digit at a time, more one
+// word.
+CONVERSIONS_ALWAYS_INLINE inline bool read_decimal8(const char* p,
+                                                    std::size_t len,
+                                                    std::uint64_t fix,
+                                                    std::uint64_t& v) noexcept {
   if (len <= 3) {
+    std::uint64_t sum = 0;
     CONVERSIONS_UNROLL
     for (std::size_t i = 0; i < len; ++i) {
-      const auto c = static_cast<unsigned char>(p[i]) ^ (i == 0 ? fix : 0);
-      const std::uint64_t d = c - std::uint64_t{48};
-      if (d > 9) return parse_loop<true, U>(p + skip, p + len, 10, 0);
-      v = v * 10 + d;
+      const std::uint64_t d =
+          (static_cast<unsigned char>(p[i]) ^ (i == 0 ? fix : 0)) - 48u;
+      if (d > 9) return false;
+      sum = sum * 10 + d;
     }
-  } else if (len <= 8) {
-    const std::uint64_t w = load_padded(p, len, fix);
-    if (!all_decimal(w)) return parse_loop<true, U>(p + skip, p + len, 10, 0);
-    v = decimal8_value(w);
+    v = sum;
+    return true;
+  }
+  const std::uint64_t w = load_padded(p, len, fix);
+  if (!all_decimal(w)) return false;
+  v = decimal8_value(w);
+  return true;
+}
+template <class U>
+CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(const char* p,
+                                                   std::size_t len,
+                                                   std::uint64_t fix,
+                                                   U& value) noexcept {
+  std::uint64_t v = 0;
+  if (len <= 8) {
+    if (!read_decimal8(p, len, fix, v)) return Read::other;
   } else if (len <= 16 || (sizeof(U) > 4 && len <= 20)) {
     const std::size_t head = len > 16 ? len - 16 : 0;
     std::uint64_t top = 0;
     if (sizeof(U) > 4 && head > 0) {
-      const std::uint64_t w = load_padded(p, head, fix);
-      if (!all_decimal(w)) {
-        return parse_loop<true, U>(p + skip, p + len, 10, 0);
-      }
-      top = decimal8_value(w);
+      if (!read_decimal8(p, head, fix, top)) return Read::other;
       fix = 0;
     }
     const Chars16 x = load16(p + head, len - head, fix);
-    if (!all_decimal(x)) return parse_loop<true, U>(p + skip, p + len, 10, 0);
+    if (!all_decimal(x)) return Read::other;
     const std::uint64_t halves = decimal16_halves(x);
     v = (halves & 0xffffffffu) * kTenTo8 + (halves >> 32);
     // 20 digits may pass 2^64 - 1 = 1844 6744073709551615.
-    if (top > 1844 || (top == 1844 && v > 6744073709551615u)) return slow;
+    if (top > 1844 || (top == 1844 && v > 6744073709551615u)) {
+      return Read::too_large;
+    }
     v += top * kTenTo16;
   } else {
-    return parse_loop<true, U>(p + skip, p + len, 10, 0);
+    return Read::other;
   }
   if constexpr (sizeof(U) == 4) {
-    if (v > 0xffffffffu) return slow;
+    if (v > 0xffffffffu) return Read::too_large;
   }
-  return {nullptr, false, static_cast<U>(v)};
+  value = static_cast<U>(v);
+  return Read::digits;
 }
 
-// A field of len >= 1 characters, hex: eight at a time, '0's before a
-// shorter one; longer than U's digits, the loop.
-template <class U>
-CONVERSIONS_ALWAYS_INLINE inline FieldValue<U> read_hex(
-    const char* p, std::size_t len, std::uint64_t fix,
-    std::size_t skip) noexcept {
-  std::uint32_t low = 0;
-  std::uint32_t high = 0;
-  if (len <= 8) {
-    if (!hex8_value(load_padded(p, len, fix), low)) {
-      return parse_loop<true, U>(p + skip, p + len, 16, 0);
-    }
-  } else if (sizeof(U) > 4 && len <= 16) {
-    const std::uint64_t first = (load_le<std::uint64_t>(p) ^ fix)
-                                    << (8 * (16 - len)) |
-                                kZeros >> (4 * (len - 8)) >> (4 * (len - 8));
-    if (!hex8_value(first, high) ||
-        !hex8_value(load_le<std::uint64_t>(p + len - 8), low)) {
-      return parse_loop<true, U>(p + skip, p + len, 16, 0);
-    }
-  } else {
-    return parse_loop<true, U>(p + skip, p + len, 16, 0);
-  }
-  if constexpr (sizeof(U) > 4) {
-    return {nullptr, false, U{high} << 32 | low};
-  } else {
-    return {nullptr, false, low};
-  }
-}
-
-// The reader: all of [p, p + len), len >= 1, as a number in base, with a
-// leading '-' when minus allows it (negative says whether there was one).
-template <class U>
-struct Number {
-  FieldValue<U> field;
-  bool negative;
+// Each byte's hex digit value, from digit_value: 0xff for a byte that is
+// not a hex digit.
+struct HexValues {
+  unsigned char at[256];
 };
-template <class U>
-CONVERSIONS_ALWAYS_INLINE inline Number<U> read_any(const char* p,
-                                                    std::size_t len,
-                                                    std::uint32_t base,
-                                                    bool minus) noexcept {
-  const bool negative = minus && *p == '-';
-  if (negative && len == 1) return {{p, false, 0}, true};  // a lone '-'
-  // The '-' reads as a leading '0': one code for both signs, and no branch
-  // on the sign.
-  const std::uint64_t fix = negative ? std::uint64_t{'-' ^ '0'} : 0;
-  const std::size_t skip = negative ? 1 : 0;
-  if (base == 10) return {read_decimal<U>(p, len, fix, skip), negative};
-  if (base == 16) return {read_hex<U>(p, len, fix, skip), negative};
-  return {parse_loop<true, U>(p + skip, p + len, base, 0), negative};
-}
-template <class U>
-CONVERSIONS_NOINLINE inline Number<U> read_call(const char* p, std::size_t len,
-                                                std::uint32_t base,
-                                                bool minus) noexcept {
-  return read_any<U>(p, len, base, minus);
-}
-// The reader's one choice: a constant length and radix (10 or 16) inline,
-// everything else through the shared body.
-template <class U>
-CONVERSIONS_ALWAYS_INLINE constexpr Number<U> read_number(const char* p,
-                                                          std::size_t len,
-                                                          std::uint32_t base,
-                                                          bool minus) noexcept {
-  if (CONVERSIONS_CONSTANT_EVALUATED()) {
-    const bool negative = minus && *p == '-';
-    if (negative && len == 1) return {{p, false, 0}, true};
-    return {parse_loop<true, U>(p + (negative ? 1 : 0), p + len, base, 0),
-            negative};
+inline constexpr HexValues kHexValues = [] {
+  HexValues values{};
+  for (unsigned c = 0; c < 256; ++c) {
+    const std::uint32_t d = digit_value<true>(static_cast<char>(c));
+    values.at[c] = static_cast<unsigned char>(d < 16 ? d : 0xff);
   }
+  return values;
+}();
+
+// The same for hex, up to U's digits: a table lookup a character, the
+// values or-ed together on the side, so that one test at the end finds any
+// non-digit. With BMI2, runs of five to eight take hex8_value's SWAR word
+// instead.
+template <class U>
+CONVERSIONS_ALWAYS_INLINE inline Read read_hex(const char* p, std::size_t len,
+                                               std::uint64_t fix,
+                                               U& value) noexcept {
+  if (len > kHexDigits<U>) return Read::other;
+#if CONVERSIONS_BMI2
+  if (len >= 5 && len <= 8) {
+    std::uint32_t v = 0;
+    if (!hex8_value(load_padded(p, len, fix), v)) return Read::other;
+    value = v;
+    return Read::digits;
+  }
+#endif
+  U v = 0;
+  unsigned seen = 0;
+  CONVERSIONS_UNROLL
+  for (std::size_t i = 0; i < len; ++i) {
+    const unsigned d =
+        kHexValues.at[static_cast<unsigned char>(p[i]) ^ (i == 0 ? fix : 0)];
+    seen |= d;
+    v = static_cast<U>(v << 4 | d);
+  }
+  if (seen > 15) return Read::other;
+  value = v;
+  return Read::digits;
+}
+
+// T's largest value, as its magnitude type.
+template <class T>
+using Magnitude =
+    std::conditional_t<sizeof(T) <= 4, std::uint32_t, std::uint64_t>;
+template <class T>
+inline constexpr Magnitude<T> kMax =
+    static_cast<Magnitude<T>>(~Magnitude<T>{0}) >>
+    (8 * (sizeof(Magnitude<T>) - sizeof(T)) + (std::is_signed_v<T> ? 1 : 0));
+
+// The end of from_chars_fixed once the digits' value v is known: the range
+// check (a negative value's magnitude may be one more than T's maximum),
+// and value set.
+template <class T, class U = Magnitude<T>>
+CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_result(
+    const char* last, U v, bool negative, T& value) noexcept {
+  if (v > kMax<T> + (negative ? 1 : 0)) {
+    return {last, std::errc::result_out_of_range};
+  }
+  value = static_cast<T>(negative ? U{0} - v : v);
+  return {last, std::errc{}};
+}
+
+// The reader: all of [first, last), first < last, as a number in base, '-'
+// first for a signed T. Kernels says whether to try the kernels first (not
+// in constant evaluation); the loop reports what they do not take: the
+// first non-digit, or an overflow. A '-' reads as a leading '0' to the
+// kernels: one code for both signs, and no branch on the sign.
+template <bool Kernels, class T>
+CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_any(
+    const char* first, const char* last, T& value,
+    std::uint32_t base) noexcept {
+  using U = Magnitude<T>;
+  const auto len = static_cast<std::size_t>(last - first);
+  const bool negative = std::is_signed_v<T> && *first == '-';
+  if (negative && len == 1) return {first, std::errc::invalid_argument};
+  if constexpr (Kernels) {
+    const std::uint64_t fix = negative ? std::uint64_t{'-' ^ '0'} : 0;
+    U v = 0;
+    const Read found = base == 10   ? read_decimal<U>(first, len, fix, v)
+                       : base == 16 ? read_hex<U>(first, len, fix, v)
+                                    : Read::other;
+    if (found == Read::digits) return read_result(last, v, negative, value);
+    if (found == Read::too_large) {
+      return {last, std::errc::result_out_of_range};
+    }
+  }
+  const auto field =
+      parse_loop<true, U>(first + (negative ? 1 : 0), last, base, 0);
+  if (field.bad != nullptr) return {field.bad, std::errc::invalid_argument};
+  if (field.overflow) return {last, std::errc::result_out_of_range};
+  return read_result(last, field.value, negative, value);
+}
+// The shared body for run-time lengths and bases, and for the fields the
+// kernels turn down: one per type.
+// It returns the value beside the result instead of taking the caller's
+// variable by address, which would keep that variable in memory on the
+// inline path too.
+// Up to 32 bits, it fits two registers.
+template <class T>
+struct Parsed {
+  const char* ptr;
+  std::errc ec;
+  T value;
+};
+template <class T>
+CONVERSIONS_NOINLINE inline Parsed<T> read_call(const char* first,
+                                                const char* last,
+                                                std::uint32_t base) noexcept {
+  T value{};
+  const auto result = read_any<true>(first, last, value, base);
+  return {result.ptr, result.ec, value};
+}
+// The reader's one choice: a constant length and radix (10 or 16) take the
+// kernels inline, and only a field they turn down (a bad character, a
+// number out of range) the shared body, which finds out which; everything
+// else goes there at once.
+template <class T, class Out>
+CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_number(
+    const char* first, const char* last, Out& value,
+    std::uint32_t base) noexcept {
+  if (CONVERSIONS_CONSTANT_EVALUATED()) {
+    T v{};
+    const auto result = read_any<false>(first, last, v, base);
+    if (result.ec == std::errc{}) value = v;
+    return result;
+  }
+  const auto len = static_cast<std::size_t>(last - first);
   if (CONVERSIONS_KNOWN(len) && CONVERSIONS_KNOWN(base) &&
       (base == 10 || base == 16)) {
-    return read_any<U>(p, len, base, minus);
+    using U = Magnitude<T>;
+    const bool negative = std::is_signed_v<T> && *first == '-';
+    const std::uint64_t fix = negative ? std::uint64_t{'-' ^ '0'} : 0;
+    U v = 0;
+    if (len > (negative ? 1 : 0) &&
+        (base == 10 ? read_decimal<U>(first, len, fix, v)
+                    : read_hex<U>(first, len, fix, v)) == Read::digits &&
+        v <= kMax<T> + (negative ? 1 : 0)) {
+      value = static_cast<T>(negative ? U{0} - v : v);
+      return {last, std::errc{}};
+    }
   }
-  return read_call<U>(p, len, base, minus);
+  const Parsed<T> parsed = read_call<T>(first, last, base);
+  if (parsed.ec == std::errc{}) value = parsed.value;
+  return {parsed.ptr, parsed.ec};
 }
 
 // my_atoi in radix 10 for exactly Len characters of any byte, in
@@ -963,13 +1132,11 @@ CONVERSIONS_ALWAYS_INLINE inline std::uint32_t parse_decimal_fixed(
     if constexpr (kSingles > 2) sum = sum * 10 + digit_value<false>(str[2]);
     if constexpr (Len == 8) {
       const auto w = load_le<std::uint64_t>(str);
-      if (!all_decimal(w))
-        return parse_loop<false>(str, str + Len, 10, 0u).value;
+      if (!all_decimal(w)) return parse_slow(str, str + Len, 10);
       sum = decimal8_value(w);
     } else if constexpr (Len >= 4) {
       const auto w = load_le<std::uint32_t>(str + kSingles);
-      if (!all_decimal(w))
-        return parse_loop<false>(str, str + Len, 10, 0u).value;
+      if (!all_decimal(w)) return parse_slow(str, str + Len, 10);
       sum = sum * 10000 + decimal4_value(w);
     }
     return sum;
@@ -989,18 +1156,16 @@ CONVERSIONS_NOINLINE inline std::uint32_t parse_decimal_long(
     sum = sum * kTenTo16Mod32 + decimal16_value(load16(str + i, 16, 0));
   }
   const std::size_t rest = len - i;
-  if (rest == 0) return sum;
-  // The last rest characters: the sixteen that end the string, the 16 -
-  // rest before them, which are already in sum, made '0's.
-  const char* end = str + len;
-  const std::uint64_t keep_first = rest > 8 ? ~0ull << (8 * (16 - rest)) : 0;
-  const std::uint64_t keep_last = rest >= 8 ? ~0ull : ~0ull << (8 * (8 - rest));
-  const std::uint64_t first =
-      (load_le<std::uint64_t>(end - 16) & keep_first) | (kZeros & ~keep_first);
-  const std::uint64_t last =
-      (load_le<std::uint64_t>(end - 8) & keep_last) | (kZeros & ~keep_last);
-  return sum * static_cast<std::uint32_t>(kPowersOf10.at[rest]) +
-         decimal16_value(make16(first, last));
+  const char* tail = str + i;
+  const std::uint32_t low =
+      with_width<15>(rest, [&](auto k) CONVERSIONS_INLINE_LAMBDA {
+        if constexpr (k() == 0) {
+          return 0u;
+        } else {
+          return parse_decimal_fixed<k()>(tail);
+        }
+      });
+  return sum * static_cast<std::uint32_t>(kPowersOf10.at[rest]) + low;
 }
 
 // my_atoi in radix 10: finds the length one byte at a time, and goes to that
@@ -1054,25 +1219,108 @@ CONVERSIONS_NOINLINE inline std::uint32_t parse_string_call(
   return parse_string(str, r);
 }
 
-// my_itoa's failure: a value too large for n > 0 digits leaves the n least
-// significant digits, least significant first, and no 0 byte. Rare, so out
-// of line.
+// A value too large for the width of a fast path: its n low digits, least
+// significant first, and no 0 byte; a negative one (v from 2^31) writes
+// nothing. Rare, so out of line.
+template <std::uint32_t Radix>
 CONVERSIONS_NOINLINE inline char* itoa_overflow(std::uint32_t v, char* buffer,
-                                                std::uint32_t n,
-                                                std::uint32_t r) noexcept {
-  put_digits_loop(buffer, n, v, r, ':');
-  reverse_bytes(buffer, n);
+                                                std::uint32_t n) noexcept {
+  if (v < 0x80000000u) put_digits_loop<true>(buffer, n, v, Radix, ':');
   return nullptr;
 }
-
-template <class T>
-using Magnitude =
-    std::conditional_t<sizeof(T) <= 4, std::uint32_t, std::uint64_t>;
-// T's largest value, as its magnitude type.
-template <class T>
-inline constexpr Magnitude<T> kMax =
-    static_cast<Magnitude<T>>(~Magnitude<T>{0}) >>
-    (8 * (sizeof(Magnitude<T>) - sizeof(T)) + (std::is_signed_v<T> ? 1 : 0));
+// my_itoa but for the fast paths below: the checks, widths of 0 and less,
+// and the radixes other than 10 and 16.
+CONVERSIONS_NOINLINE inline char* itoa_general(std::int32_t a, char* buffer,
+                                               std::int32_t buff_size,
+                                               std::int32_t radix) noexcept {
+  if (buffer == nullptr || a < 0 || radix < 1) return nullptr;
+  if (buff_size <= 0) {
+    if (a != 0) return nullptr;
+    buffer[0] = '\0';
+    return buffer;
+  }
+  // The n low digits, radixes 2 and 8 with constant divisions; a value
+  // that did not fit leaves them reversed, least significant first.
+  const auto v = static_cast<std::uint32_t>(a);
+  const auto n = static_cast<std::uint32_t>(buff_size);
+  const auto r = static_cast<std::uint32_t>(radix);
+  std::uint32_t rest = 0;
+  switch (r) {
+    case 2: rest = put_digits_loop(buffer, n, v, 2, ':'); break;
+    case 8: rest = put_digits_loop(buffer, n, v, 8, ':'); break;
+    default: rest = put_digits_loop(buffer, n, v, r, ':'); break;
+  }
+  if (rest != 0) {
+    reverse_bytes(buffer, n);
+    return nullptr;
+  }
+  buffer[n] = '\0';
+  return buffer;
+}
+// Radix 10 or 16 past ten decimal or eight hex digits, which hold any value
+// my_itoa takes: '0' padding, those digits and the 0 byte.
+template <std::uint32_t Radix>
+CONVERSIONS_NOINLINE inline char* itoa_wide(std::uint32_t v, char* buffer,
+                                            std::uint32_t n) noexcept {
+  constexpr std::uint32_t kDigits = Radix == 10 ? 10 : 8;
+  pad_zeros(buffer, n - kDigits);
+  put_digits<Radix, kDigits>(buffer + n - kDigits, v, 0);
+  buffer[n] = '\0';
+  return buffer;
+}
+// Radix 10 or 16 by the width's straight-line code, up to twelve: the fit
+// check against a constant (which a negative a, 2^31 and up as v, fails
+// too), the digits and, below eight, the 0 byte in the same store, the
+// word's next byte being 0. A table jump, quickest where one caller's
+// widths repeat. A value that does not fit goes to the slow writer, for
+// its digits; a negative one writes nothing.
+template <std::uint32_t Radix>
+CONVERSIONS_ALWAYS_INLINE inline char* itoa_radix(
+    std::int32_t a, char* buffer, std::int32_t buff_size) noexcept {
+  constexpr std::uint32_t kDigits = Radix == 10 ? 10 : 8;
+  const auto v = static_cast<std::uint32_t>(a);
+  return with_width<12>(
+      static_cast<std::size_t>(static_cast<std::uint32_t>(buff_size)),
+      [&](auto n) CONVERSIONS_INLINE_LAMBDA -> char* {
+        constexpr std::size_t N = n();
+        if constexpr (N == 0) {
+          if (buff_size > 12 && a >= 0) {
+            return itoa_wide<Radix>(v, buffer,
+                                    static_cast<std::uint32_t>(buff_size));
+          }
+          return itoa_general(a, buffer, buff_size, Radix);
+        } else {
+          constexpr std::uint64_t kLimit =
+              N < kDigits ? (Radix == 10 ? kPowersOf10.at[N]
+                                         : std::uint64_t{1} << (4 * N))
+                          : 0x80000000u;
+          if (v >= kLimit) return itoa_overflow<Radix>(v, buffer, N);
+          if constexpr (N < 8) {
+            store_n(buffer, N + 1, digits_word<Radix, N>(v, 0));
+          } else {
+            put_digits<Radix, N>(buffer, v, 0);
+            buffer[N] = '\0';
+          }
+          return buffer;
+        }
+      });
+}
+// my_itoa whole: everything but the fast paths goes to calls that return
+// the result, so that nothing here lives across a call and needs saving.
+CONVERSIONS_ALWAYS_INLINE inline char* itoa(std::int32_t a, char* buffer,
+                                            std::int32_t buff_size,
+                                            std::int32_t radix) noexcept {
+  if (buffer != nullptr) {
+    if (radix == 10) return itoa_radix<10>(a, buffer, buff_size);
+    if (radix == 16) return itoa_radix<16>(a, buffer, buff_size);
+  }
+  return itoa_general(a, buffer, buff_size, radix);
+}
+CONVERSIONS_NOINLINE inline char* itoa_call(std::int32_t a, char* buffer,
+                                            std::int32_t buff_size,
+                                            std::int32_t radix) noexcept {
+  return itoa(a, buffer, buff_size, radix);
+}
 
 }  // namespace detail
 
@@ -1130,28 +1378,17 @@ CONVERSIONS_FUNC void reverse_char(char* a, std::uint32_t len) noexcept {
   detail::reverse_bytes(a, len);
 }
 
-// The writer, with my_itoa's alphabet and 0 byte. The library's copy is
-// itself the shared body, so it takes the writer's code directly.
+// In header-only mode a width or radix known only at run time goes to the
+// shared body; the library's copy is that body.
 CONVERSIONS_DISPATCH CONVERSIONS_FUNC char* my_itoa(
     std::int32_t a, char* buffer, std::int32_t buff_size,
     std::int32_t radix) noexcept {
-  if (buffer == nullptr || a < 0 || radix < 1) return nullptr;
-  if (buff_size <= 0) {
-    if (a != 0) return nullptr;
-    buffer[0] = '\0';
-    return buffer;
-  }
-  const auto v = static_cast<std::uint32_t>(a);
-  const auto n = static_cast<std::uint32_t>(buff_size);
-  const auto r = static_cast<std::uint32_t>(radix);
 #if defined(CONVERSIONS_HEADER_ONLY)
-  const bool fit = detail::put_number(buffer, n, v, r, ':', 0);
-#else
-  const bool fit = detail::put_any(buffer, n, v, r, ':', 0);
+  if (!CONVERSIONS_KNOWN(buff_size) || !CONVERSIONS_KNOWN(radix)) {
+    return detail::itoa_call(a, buffer, buff_size, radix);
+  }
 #endif
-  if (!fit) return detail::itoa_overflow(v, buffer, n, r);
-  buffer[n] = '\0';
-  return buffer;
+  return detail::itoa(a, buffer, buff_size, radix);
 }
 
 // Strings of 2^31 characters or more are read to their end: the length is a
@@ -1204,23 +1441,11 @@ CONVERSIONS_NODISCARD CONVERSIONS_ALWAYS_INLINE
     from_chars_fixed(const char* first, const char* last, T& value,
                      int base) noexcept CONVERSIONS_FIELD_REQUIRES(T) {
   static_assert(detail::kFieldType<T>, CONVERSIONS_FIELD_TYPE_MESSAGE);
-  using P = std::remove_cv_t<T>;
-  using U = detail::Magnitude<P>;
   if (base < 2 || base > 36 || first >= last) {
     return {first, std::errc::invalid_argument};
   }
-  const auto number = detail::read_number<U>(
-      first, static_cast<std::size_t>(last - first),
-      static_cast<std::uint32_t>(base), std::is_signed_v<P>);
-  const auto& field = number.field;
-  if (field.bad != nullptr) return {field.bad, std::errc::invalid_argument};
-  // The largest magnitude: T's maximum, or one more for a negative value.
-  const U limit = detail::kMax<P> + (number.negative ? 1 : 0);
-  if (field.overflow || field.value > limit) {
-    return {last, std::errc::result_out_of_range};
-  }
-  value = static_cast<P>(number.negative ? U{0} - field.value : field.value);
-  return {last, std::errc{}};
+  return detail::read_number<std::remove_cv_t<T>>(
+      first, last, value, static_cast<std::uint32_t>(base));
 }
 
 }  // namespace conversions
@@ -1228,6 +1453,7 @@ CONVERSIONS_NODISCARD CONVERSIONS_ALWAYS_INLINE
 #undef CONVERSIONS_GNU
 #undef CONVERSIONS_NOINLINE
 #undef CONVERSIONS_ALWAYS_INLINE
+#undef CONVERSIONS_INLINE_LAMBDA
 #undef CONVERSIONS_UNROLL
 #undef CONVERSIONS_KNOWN
 #undef CONVERSIONS_SSE2

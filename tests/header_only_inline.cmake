@@ -10,7 +10,7 @@ execute_process(
 if(failed)
   message(FATAL_ERROR "does not compile:\n${err}")
 endif()
-foreach(name my_atoi my_itoa format_wide)
+foreach(name my_atoi my_itoa itoa_wide itoa_call parse_string_call)
   if(asm MATCHES "${name}")
     message(FATAL_ERROR "the assembly still names ${name}:\n${asm}")
   endif()
