@@ -4,7 +4,8 @@
 # repeatable on a busy machine. The tables of bench_conversions (the library
 # linked plainly, beside 1.1.0 and the peers), bench_conversions_lto (with
 # link-time optimisation), bench_header_only (header-only mode, constant
-# arguments) and bench_fields (the field templates, constant width and base);
+# arguments), bench_fields (the field templates, constant width and base)
+# and bench_varying (the field templates, run-time widths);
 # in each, the first column's ratio to each other column.
 # usage: bench/callgrind.sh [bench build folder] [CALLS]
 set -eu
@@ -13,7 +14,7 @@ calls=${2:-100000}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for program in bench_conversions bench_conversions_lto bench_header_only \
-  bench_fields; do
+  bench_fields bench_varying; do
   [ -x "$dir/$program" ] || continue
   valgrind --tool=callgrind --callgrind-out-file="$out/cg" \
     "$dir/$program" --count "$calls" > /dev/null 2>&1

@@ -155,15 +155,17 @@ while(packages)
   install(CODE "${component_code}" COMPONENT ${component})
 endwhile()
 
-# The routines' page, and the names it covers as links to it (no truncate.3,
-# which would stand in front of the POSIX page).
+# The routines' page, and the names it covers as links to it, so that
+# man 3 my_itoa or man 3 to_chars_fixed opens it (no truncate.3, which would
+# stand in front of the POSIX page).
 conversions_install_gzipped(conversions.3 ${CMAKE_INSTALL_MANDIR}/man3
   Development)
 set(page conversions.3)
 if(CONVERSIONS_GZIP)
   set(page conversions.3.gz)
 endif()
-foreach(name my_itoa my_atoi reverse_char)
+foreach(name my_itoa my_atoi reverse_char to_chars_fixed
+    from_chars_fixed)
   string(REPLACE conversions ${name} link ${page})
   file(CREATE_LINK ${page} ${CMAKE_CURRENT_BINARY_DIR}/${link} SYMBOLIC)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${link}

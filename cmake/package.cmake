@@ -28,8 +28,10 @@ set(conversions_summary
 set(conversions_description
   "A small C++20 library of numeric conversions.
 ${library_text}
-Also the truncdemo program, the headers (with the header-only mode), the
-static library, a CMake package and pkg-config files.")
+Also the truncdemo program, the headers conversions.h and conversions-inl.h
+(the definitions that conversions.h includes, both for the field templates
+to_chars_fixed and from_chars_fixed and for header-only mode), the static
+library, a CMake package and pkg-config files.")
 set(Library_summary
   "shared library of float, integer and digit string conversion routines")
 set(Library_description
@@ -38,10 +40,12 @@ ${library_text}")
 set(Development_summary "development files for the conversions library")
 set(Development_description
   "The files for building against libconversions: the headers conversions.h
-and conversions-inl.h (the definitions, for the header-only mode), the link
-to the shared library, a CMake package (conversions::conversions and
-conversions::header_only), the pkg-config files conversions and
-conversions-header-only, and the manual page conversions(3).")
+and conversions-inl.h (the definitions that conversions.h includes, both for
+the field templates to_chars_fixed and from_chars_fixed and for header-only
+mode), the link to the shared library, a CMake package
+(conversions::conversions and conversions::header_only), the pkg-config
+files conversions and conversions-header-only, and the manual page
+conversions(3).")
 set(Runtime_summary
   "demonstration of the conversions library's float truncation")
 set(Runtime_description

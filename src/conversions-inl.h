@@ -905,13 +905,15 @@ CONVERSIONS_NOINLINE inline std::uint32_t parse_slow(
 // its reach), which the loop sorts out, or digits whose value passes U.
 enum class Read : unsigned char { digits, other, too_large };
 
-// Up to eight decimal characters: up to three a digit at a time, more one
-// word.
+// Up to eight decimal characters in one word; at a constant length up to
+// three, a digit at a time, which is shorter there (at a run-time length,
+// a loop of one to three steps would cost a mispredicted exit).
+template <bool Constant>
 CONVERSIONS_ALWAYS_INLINE inline bool read_decimal8(const char* p,
                                                     std::size_t len,
                                                     std::uint64_t fix,
                                                     std::uint64_t& v) noexcept {
-  if (len <= 3) {
+  if (Constant && len <= 3) {
     std::uint64_t sum = 0;
     CONVERSIONS_UNROLL
     for (std::size_t i = 0; i < len; ++i) {
@@ -928,19 +930,19 @@ CONVERSIONS_ALWAYS_INLINE inline bool read_decimal8(const char* p,
   v = decimal8_value(w);
   return true;
 }
-template <class U>
+template <class U, bool Constant>
 CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(const char* p,
                                                    std::size_t len,
                                                    std::uint64_t fix,
                                                    U& value) noexcept {
   std::uint64_t v = 0;
   if (len <= 8) {
-    if (!read_decimal8(p, len, fix, v)) return Read::other;
+    if (!read_decimal8<Constant>(p, len, fix, v)) return Read::other;
   } else if (len <= 16 || (sizeof(U) > 4 && len <= 20)) {
     const std::size_t head = len > 16 ? len - 16 : 0;
     std::uint64_t top = 0;
     if (sizeof(U) > 4 && head > 0) {
-      if (!read_decimal8(p, head, fix, top)) return Read::other;
+      if (!read_decimal8<Constant>(p, head, fix, top)) return Read::other;
       fix = 0;
     }
     const Chars16 x = load16(p + head, len - head, fix);
@@ -1007,6 +1009,14 @@ CONVERSIONS_ALWAYS_INLINE inline Read read_hex(const char* p, std::size_t len,
   return Read::digits;
 }
 
+// -v if negative, else v, with no branch: fields of mixed signs would
+// mispredict one.
+template <class U>
+CONVERSIONS_ALWAYS_INLINE constexpr U negate_if(bool negative, U v) noexcept {
+  const U mask = U{0} - U{negative};
+  return static_cast<U>((v ^ mask) - mask);
+}
+
 // T's largest value, as its magnitude type.
 template <class T>
 using Magnitude =
@@ -1025,7 +1035,7 @@ CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_result(
   if (v > kMax<T> + (negative ? 1 : 0)) {
     return {last, std::errc::result_out_of_range};
   }
-  value = static_cast<T>(negative ? U{0} - v : v);
+  value = static_cast<T>(negate_if(negative, v));
   return {last, std::errc{}};
 }
 
@@ -1043,9 +1053,9 @@ CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_any(
   const bool negative = std::is_signed_v<T> && *first == '-';
   if (negative && len == 1) return {first, std::errc::invalid_argument};
   if constexpr (Kernels) {
-    const std::uint64_t fix = negative ? std::uint64_t{'-' ^ '0'} : 0;
+    const std::uint64_t fix = std::uint64_t{negative} * ('-' ^ '0');
     U v = 0;
-    const Read found = base == 10   ? read_decimal<U>(first, len, fix, v)
+    const Read found = base == 10   ? read_decimal<U, false>(first, len, fix, v)
                        : base == 16 ? read_hex<U>(first, len, fix, v)
                                     : Read::other;
     if (found == Read::digits) return read_result(last, v, negative, value);
@@ -1098,13 +1108,13 @@ CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_number(
       (base == 10 || base == 16)) {
     using U = Magnitude<T>;
     const bool negative = std::is_signed_v<T> && *first == '-';
-    const std::uint64_t fix = negative ? std::uint64_t{'-' ^ '0'} : 0;
+    const std::uint64_t fix = std::uint64_t{negative} * ('-' ^ '0');
     U v = 0;
     if (len > (negative ? 1 : 0) &&
-        (base == 10 ? read_decimal<U>(first, len, fix, v)
+        (base == 10 ? read_decimal<U, true>(first, len, fix, v)
                     : read_hex<U>(first, len, fix, v)) == Read::digits &&
         v <= kMax<T> + (negative ? 1 : 0)) {
-      value = static_cast<T>(negative ? U{0} - v : v);
+      value = static_cast<T>(negate_if(negative, v));
       return {last, std::errc{}};
     }
   }
@@ -1423,7 +1433,7 @@ CONVERSIONS_NODISCARD CONVERSIONS_ALWAYS_INLINE
   bool negative = false;
   if constexpr (std::is_signed_v<T>) {
     negative = value < 0;
-    if (negative) magnitude = U{0} - magnitude;
+    magnitude = detail::negate_if(negative, magnitude);
   }
   const auto width = static_cast<std::size_t>(last - first);
   if (width == 0 || !detail::put_number(first, width, magnitude,
@@ -1431,7 +1441,8 @@ CONVERSIONS_NODISCARD CONVERSIONS_ALWAYS_INLINE
                                         negative ? 1 : 0)) {
     return {last, std::errc::value_too_large};
   }
-  if (negative) *first = '-';
+  // The first digit is a '0' when negative: '0' - 3 is '-'.
+  *first = static_cast<char>(*first - (negative ? '0' - '-' : 0));
   return {last, std::errc{}};
 }
 
