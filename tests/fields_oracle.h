@@ -58,18 +58,12 @@ Read<T> read(const char* first, const char* last, int base, T before) {
   return {last - first, ec, value};
 }
 
-// The templates are forced inline, and here width and base come at run
-// time: each inlined copy holds every width's code. The tests call them
-// through these, once per type, so that they compile in seconds.
-#if defined(__GNUC__)
-#define CONVERSIONS_TEST_NOINLINE [[gnu::noinline]]
-#else
-#define CONVERSIONS_TEST_NOINLINE
-#endif
-
+// The templates with the width and base at run time, as the tests call
+// them: the shared body of each type. (fields_constant_test.cpp calls them
+// with constants, which take the inline code.)
 // to_chars_fixed itself.
 template <class T>
-CONVERSIONS_TEST_NOINLINE std::to_chars_result fixed_write(char* first,
+std::to_chars_result fixed_write(char* first,
                                                            char* last, T v,
                                                            int base) {
   return conversions::to_chars_fixed(first, last, v, base);
@@ -77,7 +71,7 @@ CONVERSIONS_TEST_NOINLINE std::to_chars_result fixed_write(char* first,
 
 // from_chars_fixed's own result, in the same form.
 template <class T>
-CONVERSIONS_TEST_NOINLINE Read<T> fixed_read(const char* first,
+Read<T> fixed_read(const char* first,
                                              const char* last, int base,
                                              T before) {
   T value = before;
