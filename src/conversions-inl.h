@@ -364,7 +364,8 @@ CONVERSIONS_ALWAYS_INLINE inline std::uint64_t digits_word(
   }
 }
 
-// Writes v < Radix^N, Radix 10 or 16, as exactly N digits at out, N <= 20:
+// Writes v < Radix^N, Radix 10 or 16, as exactly N digits at out (N up to
+// 20 decimal or 16 hex digits):
 // up to eight from one word; more as the digits above the low eight (or,
 // past sixteen, the low sixteen) and then those, each part by this same
 // code.
