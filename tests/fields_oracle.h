@@ -63,17 +63,13 @@ Read<T> read(const char* first, const char* last, int base, T before) {
 // with constants, which take the inline code.)
 // to_chars_fixed itself.
 template <class T>
-std::to_chars_result fixed_write(char* first,
-                                                           char* last, T v,
-                                                           int base) {
+std::to_chars_result fixed_write(char* first, char* last, T v, int base) {
   return conversions::to_chars_fixed(first, last, v, base);
 }
 
 // from_chars_fixed's own result, in the same form.
 template <class T>
-Read<T> fixed_read(const char* first,
-                                             const char* last, int base,
-                                             T before) {
+Read<T> fixed_read(const char* first, const char* last, int base, T before) {
   T value = before;
   const auto r = conversions::from_chars_fixed(first, last, value, base);
   return {r.ptr - first, r.ec, value};
