@@ -61,6 +61,14 @@
 #else
 #define CONVERSIONS_SSE2 0
 #endif
+// SSSE3 and SSE4.1 (x86-64-v2 and up, where the compiler targets them) add
+// byte and word multiply-adds, which read checked fields in fewer steps.
+#if CONVERSIONS_SSE2 && defined(__SSSE3__) && defined(__SSE4_1__)
+#define CONVERSIONS_SSE41 1
+#include <smmintrin.h>
+#else
+#define CONVERSIONS_SSE41 0
+#endif
 #if CONVERSIONS_GNU && defined(__x86_64__) && defined(__BMI2__)
 #define CONVERSIONS_BMI2 1
 #else
@@ -750,6 +758,23 @@ CONVERSIONS_ALWAYS_INLINE inline Chars16 load16(const char* p, std::size_t len,
   return _mm_castps_si128(_mm_loadh_pi(
       _mm_castsi128_ps(first), reinterpret_cast<const __m64*>(p + len - 8)));
 }
+// The same for a field that may start with '-': the first character, if it
+// is below '0' (a '-' among them), reads as '0', with the padding's max
+// instead of its or, at no cost; the caller checks that it was a '-'.
+CONVERSIONS_ALWAYS_INLINE inline Chars16 load16_minus(const char* p,
+                                                      std::size_t len) noexcept {
+  const auto* bytes = reinterpret_cast<const __m128i*>(p);
+  const auto zeros = [](std::size_t n) {  // '0' in the n low bytes, n < 9
+    return _mm_cvtsi64_si128(
+        static_cast<long long>(kZeros >> (4 * (8 - n)) >> (4 * (8 - n))));
+  };
+  if (len == 16) return _mm_max_epu8(_mm_loadu_si128(bytes), zeros(1));
+  const __m128i first = _mm_max_epu8(
+      _mm_slli_epi64(_mm_loadl_epi64(bytes), static_cast<int>(8 * (16 - len))),
+      zeros(17 - len));
+  return _mm_castps_si128(_mm_loadh_pi(
+      _mm_castsi128_ps(first), reinterpret_cast<const __m64*>(p + len - 8)));
+}
 // Fours with pmaddwd, from the even and the odd bytes of each 16-bit lane
 // (1000 * a + 10 * c plus 100 * b + d); eights with pmuludq, whose 64-bit
 // products keep the whole sum. The eights are the low halves of the two
@@ -818,6 +843,33 @@ CONVERSIONS_ALWAYS_INLINE inline bool all_decimal(Chars16 x) noexcept {
   return all_decimal(x.first) && all_decimal(x.last);
 }
 #endif
+
+// Whether the sixteen characters are all '0'..'9', and if so the values of
+// the first eight and of the last eight, low and high half. With SSE4.1 the
+// digits' values, bytes below 10, are multiplied and added in pairs, fours
+// and eights (pmaddubsw, pmaddwd, packusdw, pmaddwd); without, the
+// sixteen-character kernel, which takes any byte, after its own check.
+CONVERSIONS_ALWAYS_INLINE inline bool digits16_halves(
+    Chars16 x, std::uint64_t& halves) noexcept {
+#if CONVERSIONS_SSE41
+  const __m128i nine = _mm_set1_epi8(9);
+  const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(d, nine), nine)) !=
+      0xffff) {
+    return false;
+  }
+  __m128i sums = _mm_maddubs_epi16(d, _mm_set1_epi16(0x010a));  // 10a + b
+  sums = _mm_madd_epi16(sums, _mm_set1_epi32(0x00010064));      // 100a + b
+  sums = _mm_packus_epi32(sums, sums);
+  sums = _mm_madd_epi16(sums, _mm_set1_epi32(0x00012710));  // 10000a + b
+  halves = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums));
+  return true;
+#else
+  if (!all_decimal(x)) return false;
+  halves = decimal16_halves(x);
+  return true;
+#endif
+}
 
 // The values of eight hex digits of either case, the first most significant,
 // and whether all eight are hex digits. Per byte, on its low seven bits (so
@@ -931,11 +983,10 @@ CONVERSIONS_ALWAYS_INLINE inline bool read_decimal8(const char* p,
   v = decimal8_value(w);
   return true;
 }
-template <class U, bool Constant>
-CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(const char* p,
-                                                   std::size_t len,
-                                                   std::uint64_t fix,
-                                                   U& value) noexcept {
+template <class U, bool Constant, bool Minus>
+CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(
+    const char* p, std::size_t len, std::uint64_t fix,
+    std::uint64_t& value) noexcept {
   std::uint64_t v = 0;
   if (len <= 8) {
     if (!read_decimal8<Constant>(p, len, fix, v)) return Read::other;
@@ -946,9 +997,22 @@ CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(const char* p,
       if (!read_decimal8<Constant>(p, head, fix, top)) return Read::other;
       fix = 0;
     }
-    const Chars16 x = load16(p + head, len - head, fix);
-    if (!all_decimal(x)) return Read::other;
-    const std::uint64_t halves = decimal16_halves(x);
+    Chars16 x;
+#if CONVERSIONS_SSE2
+    if (Minus && head == 0) {
+      // A first character below '0' but '-' is no digit.
+      if (static_cast<unsigned char>(*p) < '0' && *p != '-') {
+        return Read::other;
+      }
+      x = load16_minus(p, len);
+    } else {
+      x = load16(p + head, len - head, fix);
+    }
+#else
+    x = load16(p + head, len - head, fix);
+#endif
+    std::uint64_t halves = 0;
+    if (!digits16_halves(x, halves)) return Read::other;
     v = (halves & 0xffffffffu) * kTenTo8 + (halves >> 32);
     // 20 digits may pass 2^64 - 1 = 1844 6744073709551615.
     if (top > 1844 || (top == 1844 && v > 6744073709551615u)) {
@@ -958,10 +1022,7 @@ CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(const char* p,
   } else {
     return Read::other;
   }
-  if constexpr (sizeof(U) == 4) {
-    if (v > 0xffffffffu) return Read::too_large;
-  }
-  value = static_cast<U>(v);
+  value = v;  // the caller checks it against T's range
   return Read::digits;
 }
 
@@ -986,7 +1047,7 @@ inline constexpr HexValues kHexValues = [] {
 template <class U>
 CONVERSIONS_ALWAYS_INLINE inline Read read_hex(const char* p, std::size_t len,
                                                std::uint64_t fix,
-                                               U& value) noexcept {
+                                               std::uint64_t& value) noexcept {
   if (len > kHexDigits<U>) return Read::other;
 #if CONVERSIONS_BMI2
   if (len >= 5 && len <= 8) {
@@ -1030,13 +1091,13 @@ inline constexpr Magnitude<T> kMax =
 // The end of from_chars_fixed once the digits' value v is known: the range
 // check (a negative value's magnitude may be one more than T's maximum),
 // and value set.
-template <class T, class U = Magnitude<T>>
+template <class T>
 CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_result(
-    const char* last, U v, bool negative, T& value) noexcept {
-  if (v > kMax<T> + (negative ? 1 : 0)) {
+    const char* last, std::uint64_t v, bool negative, T& value) noexcept {
+  if (v > std::uint64_t{kMax<T>} + (negative ? 1 : 0)) {
     return {last, std::errc::result_out_of_range};
   }
-  value = static_cast<T>(negate_if(negative, v));
+  value = static_cast<T>(negate_if(negative, static_cast<Magnitude<T>>(v)));
   return {last, std::errc{}};
 }
 
@@ -1055,8 +1116,8 @@ CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_any(
   if (negative && len == 1) return {first, std::errc::invalid_argument};
   if constexpr (Kernels) {
     const std::uint64_t fix = std::uint64_t{negative} * ('-' ^ '0');
-    U v = 0;
-    const Read found = base == 10   ? read_decimal<U, false>(first, len, fix, v)
+    std::uint64_t v = 0;
+    const Read found = base == 10   ? read_decimal<U, false, std::is_signed_v<T>>(first, len, fix, v)
                        : base == 16 ? read_hex<U>(first, len, fix, v)
                                     : Read::other;
     if (found == Read::digits) return read_result(last, v, negative, value);
@@ -1110,12 +1171,12 @@ CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_number(
     using U = Magnitude<T>;
     const bool negative = std::is_signed_v<T> && *first == '-';
     const std::uint64_t fix = std::uint64_t{negative} * ('-' ^ '0');
-    U v = 0;
+    std::uint64_t v = 0;
     if (len > (negative ? 1 : 0) &&
-        (base == 10 ? read_decimal<U, true>(first, len, fix, v)
+        (base == 10 ? read_decimal<U, true, std::is_signed_v<T>>(first, len, fix, v)
                     : read_hex<U>(first, len, fix, v)) == Read::digits &&
-        v <= kMax<T> + (negative ? 1 : 0)) {
-      value = static_cast<T>(negate_if(negative, v));
+        v <= std::uint64_t{kMax<T>} + (negative ? 1 : 0)) {
+      value = static_cast<T>(negate_if(negative, static_cast<U>(v)));
       return {last, std::errc{}};
     }
   }
@@ -1469,6 +1530,7 @@ CONVERSIONS_NODISCARD CONVERSIONS_ALWAYS_INLINE
 #undef CONVERSIONS_UNROLL
 #undef CONVERSIONS_KNOWN
 #undef CONVERSIONS_SSE2
+#undef CONVERSIONS_SSE41
 #undef CONVERSIONS_BMI2
 #undef CONVERSIONS_FLOAT_TO_INT64
 #undef CONVERSIONS_DISPATCH
