@@ -372,6 +372,36 @@ CONVERSIONS_ALWAYS_INLINE inline std::uint64_t digits_word(
   }
 }
 
+// The sixteen decimal digits of v < 10^16, the first in the low byte, as a
+// 16-byte vector: the two runs of eight in 64-bit lanes, split into fours
+// (pmuludq by 2^40 / 10^4), twos and ones (pmulhuw by 2^19 / 100 and
+// 2^16 / 10, exact below 10^4 and 100), each quotient beside its remainder
+// in digit order, then '0' added to every byte.
+#if CONVERSIONS_SSE2
+CONVERSIONS_ALWAYS_INLINE inline __m128i decimal16_vector(
+    std::uint64_t v) noexcept {
+  const auto high = static_cast<long long>(v / kTenTo8);
+  const auto low = static_cast<long long>(v % kTenTo8);
+  const __m128i eights = _mm_set_epi64x(low, high);
+  const __m128i fours_high = _mm_srli_epi64(
+      _mm_mul_epu32(eights, _mm_set1_epi32(109951163)), 40);
+  const __m128i fours_low = _mm_sub_epi32(
+      eights, _mm_mul_epu32(fours_high, _mm_set1_epi32(10000)));
+  const __m128i fours =
+      _mm_or_si128(fours_high, _mm_slli_epi64(fours_low, 32));
+  const __m128i twos_high =
+      _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
+  const __m128i twos_low =
+      _mm_sub_epi16(fours, _mm_mullo_epi16(twos_high, _mm_set1_epi16(100)));
+  const __m128i twos = _mm_or_si128(twos_high, _mm_slli_epi32(twos_low, 16));
+  const __m128i ones_high = _mm_mulhi_epu16(twos, _mm_set1_epi16(6554));
+  const __m128i ones_low =
+      _mm_sub_epi16(twos, _mm_mullo_epi16(ones_high, _mm_set1_epi16(10)));
+  const __m128i ones = _mm_or_si128(ones_high, _mm_slli_epi16(ones_low, 8));
+  return _mm_add_epi8(ones, _mm_set1_epi8('0'));
+}
+#endif
+
 // Writes v < Radix^N, Radix 10 or 16, as exactly N digits at out (N up to
 // 20 decimal or 16 hex digits):
 // up to eight from one word; more as the digits above the low eight (or,
@@ -390,6 +420,13 @@ CONVERSIONS_ALWAYS_INLINE inline void put_digits(char* out, U v,
       put_digits<16, N - 8>(out, high, gap);
       store_le(out + N - 8, hex_word<8>(static_cast<std::uint32_t>(v), gap));
     } else {
+#if CONVERSIONS_SSE2
+      if constexpr (N == 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         decimal16_vector(v));
+        return;
+      }
+#endif
       put_digits<10, N - 8>(out, v / kTenTo8, gap);
       store_le(out + N - 8,
                decimal_word<8>(static_cast<std::uint32_t>(v % kTenTo8)));
@@ -536,6 +573,16 @@ CONVERSIONS_ALWAYS_INLINE inline void put_decimal_any(char* out,
     if constexpr (sizeof(U) == 4) {
       store_n(out, rest, decimal_word<2>(high) >> (8 * (2 - rest)));
     } else {
+#if CONVERSIONS_SSE2
+      // All sixteen at once; the high half is the low eight.
+      const __m128i digits = decimal16_vector(v);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + width - 8),
+                       _mm_unpackhi_epi64(digits, digits));
+      store_n(out, rest,
+              static_cast<std::uint64_t>(_mm_cvtsi128_si64(digits)) >>
+                  (8 * (8 - rest)));
+      return;
+#endif
       store_n(out, rest, decimal_word<8>(high) >> (8 * (8 - rest)));
     }
   } else {
