@@ -790,17 +790,16 @@ using Chars16 = __m128i;
 CONVERSIONS_ALWAYS_INLINE inline Chars16 load16(const char* p, std::size_t len,
                                                 std::uint64_t fix) noexcept {
   const auto* bytes = reinterpret_cast<const __m128i*>(p);
-  if (len == 16) {
-    return _mm_xor_si128(_mm_loadu_si128(bytes),
-                         _mm_cvtsi64_si128(static_cast<long long>(fix)));
-  }
+  // fix is 0 but where a signed field's '-' is first, which load16_minus
+  // takes instead; the test folds away where fix is a constant.
+  const __m128i flip = fix != 0 ? _mm_cvtsi64_si128(static_cast<long long>(fix))
+                                : _mm_setzero_si128();
+  if (len == 16) return _mm_xor_si128(_mm_loadu_si128(bytes), flip);
   // The first eight moved up by 16 - len, '0's shifted in below them; the
   // last eight, which end at p + len, in the high half.
   const __m128i first = _mm_or_si128(
-      _mm_slli_epi64(
-          _mm_xor_si128(_mm_loadl_epi64(bytes),
-                        _mm_cvtsi64_si128(static_cast<long long>(fix))),
-          static_cast<int>(8 * (16 - len))),
+      _mm_slli_epi64(_mm_xor_si128(_mm_loadl_epi64(bytes), flip),
+                     static_cast<int>(8 * (16 - len))),
       _mm_cvtsi64_si128(static_cast<long long>(kZeros >> (8 * (len - 8)))));
   return _mm_castps_si128(_mm_loadh_pi(
       _mm_castsi128_ps(first), reinterpret_cast<const __m64*>(p + len - 8)));

@@ -27,8 +27,19 @@ function(refused std type pattern)
     message(FATAL_ERROR "${std}, ${type}: the error does not say \"${pattern}\":\n${out}")
   endif()
 endfunction()
-foreach(type bool "const bool" "volatile wchar_t" char16_t char32_t double
-    Color __int128 "unsigned __int128")
+# The 128-bit integers only where the target has them (64-bit ones).
+set(types bool "const bool" "volatile wchar_t" char16_t char32_t double Color)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/int128_probe.cpp "__int128 probe;\n")
+execute_process(
+  COMMAND ${CXX} -std=gnu++17 -fsyntax-only
+    ${CMAKE_CURRENT_BINARY_DIR}/int128_probe.cpp
+  RESULT_VARIABLE no_int128 OUTPUT_QUIET ERROR_QUIET)
+if(no_int128)
+  message(STATUS "no __int128 on this target: its cases are left out")
+else()
+  list(APPEND types __int128 "unsigned __int128")
+endif()
+foreach(type IN LISTS types)
   # C++17: the library's message; C++20: the constraint that failed.
   refused(gnu++17 "${type}" "T must be an integer type of at most 64 bits")
   refused(gnu++20 "${type}" "is_integral_v|sizeof|kOtherCharacter")

@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <utility>
 
+// Each caller a function of its own, as a user's would be (not all of them
+// inlined into one).
 template <class T, int Base, std::size_t Width>
-bool round_trip(T value, T& back) {
+[[gnu::noinline]] bool round_trip(T value, T& back) {
   char field[Width];
   if (conversions::to_chars_fixed(field, field + Width, value, Base).ec !=
       std::errc{}) {
