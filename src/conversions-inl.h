@@ -302,7 +302,7 @@ CONVERSIONS_ALWAYS_INLINE inline std::uint64_t decimal_word(
   if constexpr (N == 1) {
     return v + std::uint64_t{'0'};
   } else if constexpr (N == 2) {
-    return load_le<std::uint16_t>(kDigitPairs.at + 2 * std::size_t{v});
+    return load_le<std::uint16_t>(&kDigitPairs.at[2 * std::size_t{v}]);
   } else if constexpr (N <= 4) {
     const std::uint32_t high = (v * 5243) >> 19;
     return decimal_word<N - 2>(high) | decimal_word<2>(v - high * 100)
@@ -383,12 +383,11 @@ CONVERSIONS_ALWAYS_INLINE inline __m128i decimal16_vector(
   const auto high = static_cast<long long>(v / kTenTo8);
   const auto low = static_cast<long long>(v % kTenTo8);
   const __m128i eights = _mm_set_epi64x(low, high);
-  const __m128i fours_high = _mm_srli_epi64(
-      _mm_mul_epu32(eights, _mm_set1_epi32(109951163)), 40);
-  const __m128i fours_low = _mm_sub_epi32(
-      eights, _mm_mul_epu32(fours_high, _mm_set1_epi32(10000)));
-  const __m128i fours =
-      _mm_or_si128(fours_high, _mm_slli_epi64(fours_low, 32));
+  const __m128i fours_high =
+      _mm_srli_epi64(_mm_mul_epu32(eights, _mm_set1_epi32(109951163)), 40);
+  const __m128i fours_low =
+      _mm_sub_epi32(eights, _mm_mul_epu32(fours_high, _mm_set1_epi32(10000)));
+  const __m128i fours = _mm_or_si128(fours_high, _mm_slli_epi64(fours_low, 32));
   const __m128i twos_high =
       _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
   const __m128i twos_low =
@@ -422,8 +421,7 @@ CONVERSIONS_ALWAYS_INLINE inline void put_digits(char* out, U v,
     } else {
 #if CONVERSIONS_SSE2
       if constexpr (N == 16) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                         decimal16_vector(v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), decimal16_vector(v));
         return;
       }
 #endif
@@ -474,11 +472,11 @@ CONVERSIONS_ALWAYS_INLINE constexpr U put_digits_loop(char* out,
 template <std::size_t Max, class F>
 CONVERSIONS_ALWAYS_INLINE inline auto with_width(std::size_t width,
                                                  F&& f) noexcept {
-#define CONVERSIONS_WIDTH_CASE(n)                         \
-  case n:                                                 \
-    if constexpr (n <= Max) {                             \
-      return f(std::integral_constant<std::size_t, n>{}); \
-    }                                                     \
+#define CONVERSIONS_WIDTH_CASE(n)                           \
+  case (n):                                                 \
+    if constexpr ((n) <= Max) {                             \
+      return f(std::integral_constant<std::size_t, (n)>{}); \
+    }                                                       \
     break;
   switch (width) {
     CONVERSIONS_WIDTH_CASE(1)
@@ -807,8 +805,8 @@ CONVERSIONS_ALWAYS_INLINE inline Chars16 load16(const char* p, std::size_t len,
 // The same for a field that may start with '-': the first character, if it
 // is below '0' (a '-' among them), reads as '0', with the padding's max
 // instead of its or, at no cost; the caller checks that it was a '-'.
-CONVERSIONS_ALWAYS_INLINE inline Chars16 load16_minus(const char* p,
-                                                      std::size_t len) noexcept {
+CONVERSIONS_ALWAYS_INLINE inline Chars16 load16_minus(
+    const char* p, std::size_t len) noexcept {
   const auto* bytes = reinterpret_cast<const __m128i*>(p);
   const auto zeros = [](std::size_t n) {  // '0' in the n low bytes, n < 9
     return _mm_cvtsi64_si128(
@@ -1043,19 +1041,16 @@ CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(
       if (!read_decimal8<Constant>(p, head, fix, top)) return Read::other;
       fix = 0;
     }
-    Chars16 x;
 #if CONVERSIONS_SSE2
-    if (Minus && head == 0) {
-      // A first character below '0' but '-' is no digit.
-      if (static_cast<unsigned char>(*p) < '0' && *p != '-') {
-        return Read::other;
-      }
-      x = load16_minus(p, len);
-    } else {
-      x = load16(p + head, len - head, fix);
+    // A first character below '0' but '-' is no digit.
+    if (Minus && head == 0 && static_cast<unsigned char>(*p) < '0' &&
+        *p != '-') {
+      return Read::other;
     }
+    const Chars16 x = Minus && head == 0 ? load16_minus(p, len)
+                                         : load16(p + head, len - head, fix);
 #else
-    x = load16(p + head, len - head, fix);
+    const Chars16 x = load16(p + head, len - head, fix);
 #endif
     std::uint64_t halves = 0;
     if (!digits16_halves(x, halves)) return Read::other;
@@ -1163,7 +1158,8 @@ CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_any(
   if constexpr (Kernels) {
     const std::uint64_t fix = std::uint64_t{negative} * ('-' ^ '0');
     std::uint64_t v = 0;
-    const Read found = base == 10   ? read_decimal<U, false, std::is_signed_v<T>>(first, len, fix, v)
+    const Read found = base == 10 ? read_decimal<U, false, std::is_signed_v<T>>(
+                                        first, len, fix, v)
                        : base == 16 ? read_hex<U>(first, len, fix, v)
                                     : Read::other;
     if (found == Read::digits) return read_result(last, v, negative, value);
@@ -1219,8 +1215,9 @@ CONVERSIONS_ALWAYS_INLINE constexpr std::from_chars_result read_number(
     const std::uint64_t fix = std::uint64_t{negative} * ('-' ^ '0');
     std::uint64_t v = 0;
     if (len > (negative ? 1 : 0) &&
-        (base == 10 ? read_decimal<U, true, std::is_signed_v<T>>(first, len, fix, v)
-                    : read_hex<U>(first, len, fix, v)) == Read::digits &&
+        (base == 10
+             ? read_decimal<U, true, std::is_signed_v<T>>(first, len, fix, v)
+             : read_hex<U>(first, len, fix, v)) == Read::digits &&
         v <= std::uint64_t{kMax<T>} + (negative ? 1 : 0)) {
       value = static_cast<T>(negate_if(negative, static_cast<U>(v)));
       return {last, std::errc{}};

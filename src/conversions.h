@@ -172,9 +172,12 @@ inline constexpr bool kFieldType = std::is_integral_v<P> && sizeof(P) <= 8 &&
   "conversions: T must be an integer type of at most 64 bits, not bool, a " \
   "character type other than char, an enum or a floating-point type"
 #if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+// T is a type, which no parentheses may enclose.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CONVERSIONS_FIELD_REQUIRES(T)                                   \
   requires(std::is_integral_v<std::remove_cv_t<T>> && sizeof(T) <= 8 && \
            !conversions::detail::kOtherCharacter<std::remove_cv_t<T>>)
+// NOLINTEND(bugprone-macro-parentheses)
 #else
 #define CONVERSIONS_FIELD_REQUIRES(T)
 #endif
