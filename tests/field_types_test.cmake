@@ -4,7 +4,7 @@
 # C++17 a call names C++17. And they compile without a warning under
 # -Wall -Wextra -Werror at -O2 and -O3 for every type, both fast bases and
 # every width 1 to 20 on local arrays of the field's size
-# (local_arrays_check.cpp).
+# (local_arrays_check.cpp); and on x86-64, without SSE.
 # usage: cmake -DCXX=c++ -DSOURCE_DIR=src -P field_types_test.cmake
 set(dir ${CMAKE_CURRENT_LIST_DIR})
 set(check ${dir}/field_type_check.cpp)
@@ -57,4 +57,16 @@ foreach(flags "-std=c++17;-O2" "-std=c++20;-O3")
     message(FATAL_ERROR "${flags}: callers on local arrays do not compile cleanly:\n${out}")
   endif()
 endforeach()
+# x86-64 code built without SSE (kernels and some embedded code are) takes
+# the SWAR paths.
+execute_process(COMMAND ${CXX} -dumpmachine OUTPUT_VARIABLE machine)
+if(machine MATCHES "^x86_64")
+  execute_process(
+    COMMAND ${CXX} -std=c++17 -O2 -mgeneral-regs-only -Wall -Wextra -Werror
+      -I${SOURCE_DIR} -c ${dir}/call_sites.cpp -o /dev/null
+    RESULT_VARIABLE failed ERROR_VARIABLE out)
+  if(failed)
+    message(FATAL_ERROR "-mgeneral-regs-only: does not compile cleanly:\n${out}")
+  endif()
+endif()
 message(STATUS "refused types refused at the call; local arrays clean")
