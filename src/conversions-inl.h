@@ -915,11 +915,12 @@ CONVERSIONS_ALWAYS_INLINE inline bool digits16_halves(
 #endif
 }
 
-// The values of eight hex digits of either case, the first most significant,
-// and whether all eight are hex digits. Per byte, on its low seven bits (so
-// that no sum carries into the next byte): a digit is 0x30..0x39, a letter
-// 0x61..0x66 once bit 5 is set; the value is the low nibble, plus 9 for a
-// letter.
+// With BMI2: the value of eight hex digits of either case, the first most
+// significant, and whether all eight are hex digits. Per byte, on its low
+// seven bits (so that no sum carries into the next byte): a digit is
+// 0x30..0x39, a letter 0x61..0x66 once bit 5 is set; the value is the low
+// nibble, plus 9 for a letter; pext gathers the nibbles.
+#if CONVERSIONS_BMI2
 CONVERSIONS_ALWAYS_INLINE inline bool hex8_value(std::uint64_t w,
                                                  std::uint32_t& v) noexcept {
   constexpr std::uint64_t kHigh = 0x80 * kOnes;
@@ -928,19 +929,14 @@ CONVERSIONS_ALWAYS_INLINE inline bool hex8_value(std::uint64_t w,
   const std::uint64_t digit = (x + 0x50 * kOnes) & ~(x + 0x46 * kOnes);
   const std::uint64_t letter = (lower + 0x1f * kOnes) & ~(lower + 0x19 * kOnes);
   if (((digit | letter) & ~w & kHigh) != kHigh) return false;
-  const std::uint64_t nibbles = (x & 0x0f * kOnes) + (letter >> 7 & kOnes) * 9;
-#if CONVERSIONS_BMI2
+  // (The letter bits by kHigh, which is at hand, rather than by kOnes.)
+  const std::uint64_t nibbles =
+      (x & 0x0f * kOnes) + ((letter & kHigh) >> 7) * 9;
   v = static_cast<std::uint32_t>(
       __builtin_ia32_pext_di(byte_swap(nibbles), 0x0f0f0f0f0f0f0f0fu));
-#else
-  // Pairs of nibbles into bytes, bytes into 16-bit halves, then the two.
-  std::uint64_t y = (nibbles & 0x000f000f000f000fu) << 4 | nibbles >> 8;
-  y &= 0x00ff00ff00ff00ffu;
-  y = (y & 0x000000ff000000ffu) << 8 | (y >> 16 & 0x000000ff000000ffu);
-  v = static_cast<std::uint32_t>(y << 16 | (y >> 32 & 0xffffu));
-#endif
   return true;
 }
+#endif
 
 // Any radix, one digit per step: the one slow reader. my_atoi's alphabet
 // (Checked false) takes any byte, modulo 2^32, two digits a step to halve
