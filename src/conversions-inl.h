@@ -802,22 +802,16 @@ CONVERSIONS_ALWAYS_INLINE inline Chars16 load16(const char* p, std::size_t len,
   return _mm_castps_si128(_mm_loadh_pi(
       _mm_castsi128_ps(first), reinterpret_cast<const __m64*>(p + len - 8)));
 }
-// The same for a field that may start with '-': the first character, if it
-// is below '0' (a '-' among them), reads as '0', with the padding's max
-// instead of its or, at no cost; the caller checks that it was a '-'.
+// The same for a field that may start with '-': a '-' first reads as '0'
+// (an xor where the first character's lane equals '-'), with no branch,
+// which a field of mixed signs would mispredict.
 CONVERSIONS_ALWAYS_INLINE inline Chars16 load16_minus(
     const char* p, std::size_t len) noexcept {
-  const auto* bytes = reinterpret_cast<const __m128i*>(p);
-  const auto zeros = [](std::size_t n) {  // '0' in the n low bytes, n < 9
-    return _mm_cvtsi64_si128(
-        static_cast<long long>(kZeros >> (4 * (8 - n)) >> (4 * (8 - n))));
-  };
-  if (len == 16) return _mm_max_epu8(_mm_loadu_si128(bytes), zeros(1));
-  const __m128i first = _mm_max_epu8(
-      _mm_slli_epi64(_mm_loadl_epi64(bytes), static_cast<int>(8 * (16 - len))),
-      zeros(17 - len));
-  return _mm_castps_si128(_mm_loadh_pi(
-      _mm_castsi128_ps(first), reinterpret_cast<const __m64*>(p + len - 8)));
+  const __m128i x = load16(p, len, 0);
+  const __m128i fix = _mm_cvtsi64_si128(
+      static_cast<long long>(std::uint64_t{'-' ^ '0'} << (8 * (16 - len))));
+  return _mm_xor_si128(
+      x, _mm_and_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('-')), fix));
 }
 // Fours with pmaddwd, from the even and the odd bytes of each 16-bit lane
 // (1000 * a + 10 * c plus 100 * b + d); eights with pmuludq, whose 64-bit
@@ -1038,11 +1032,6 @@ CONVERSIONS_ALWAYS_INLINE inline Read read_decimal(
       fix = 0;
     }
 #if CONVERSIONS_SSE2
-    // A first character below '0' but '-' is no digit.
-    if (Minus && head == 0 && static_cast<unsigned char>(*p) < '0' &&
-        *p != '-') {
-      return Read::other;
-    }
     const Chars16 x = Minus && head == 0 ? load16_minus(p, len)
                                          : load16(p + head, len - head, fix);
 #else
