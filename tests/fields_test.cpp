@@ -1,6 +1,6 @@
 // to_chars_fixed and from_chars_fixed against std::to_chars and
 // std::from_chars (fields_oracle.h), for every integer type, base 2..36 and
-// width 0 to the type's digits + 2; and both in constant evaluation.
+// width 0 to the type's digits + 3; and both in constant evaluation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +59,7 @@ TYPED_TEST(Fields, ToCharsFixedIsStdToCharsPaddedAndReadsBack) {
   int failures = 0;
   for (int base = 2; base <= 36; ++base) {
     for (const T v : values<T>(base)) {
-      for (std::size_t w = 0; w <= longest<T>(base) + 2; ++w) {
+      for (std::size_t w = 0; w <= longest<T>(base) + 3; ++w) {
         std::array<char, 2 * kGuard + 72> got, want;
         got.fill('#');
         want.fill('#');
@@ -132,7 +132,7 @@ TYPED_TEST(Fields, FromCharsFixedIsStdFromCharsOnTheWholeRange) {
         past.push_back(add_power(edge, base, k));
       }
     }
-    for (std::size_t w = 0; w <= longest<T>(base) + 2; ++w) {
+    for (std::size_t w = 0; w <= longest<T>(base) + 3; ++w) {
       std::vector<std::string> tried = {std::string(w, top),
                                         std::string("-").append(w, top)};
       for (const std::string& p : past) {
