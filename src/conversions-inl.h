@@ -505,25 +505,6 @@ CONVERSIONS_ALWAYS_INLINE inline auto with_width(std::size_t width,
   return f(std::integral_constant<std::size_t, 0>{});
 }
 
-// Radix 10 or 16 at a constant width: that width's straight-line code.
-// Widths past the largest magnitude's digits are '0' padding and then
-// those digits.
-template <std::uint32_t Radix, class U>
-CONVERSIONS_ALWAYS_INLINE inline void put_fixed(char* out, std::size_t width,
-                                                U v,
-                                                std::uint32_t gap) noexcept {
-  constexpr std::size_t kDigits =
-      Radix == 10 ? kDecimalDigits<U> : kHexDigits<U>;
-  if (width > kDigits) {
-    std::memset(out, '0', width - kDigits);
-    out += width - kDigits;
-    width = kDigits;
-  }
-  with_width<kDigits>(width, [&](auto n) CONVERSIONS_INLINE_LAMBDA {
-    if constexpr (n() > 0) put_digits<Radix, n()>(out, v, gap);
-  });
-}
-
 // '0' in the n bytes at out, by 8-byte stores that may run up to 7 bytes
 // past them, into the digits that follow, which are at least eight and are
 // written afterwards. A loop with no call, so that the body that pads keeps
@@ -540,35 +521,66 @@ CONVERSIONS_ALWAYS_INLINE inline void pad_zeros(char* out,
   for (std::size_t i = 0; i < n; i += 8) store_le(out + i, zeros);
 }
 
+// A field wider than digits: '0's in front, and out and width moved to the
+// digits. memset at a constant width, where it folds to a few stores;
+// pad_zeros at a run-time one.
+template <bool Constant>
+CONVERSIONS_ALWAYS_INLINE inline void pad_front(char*& out, std::size_t& width,
+                                                std::size_t digits) noexcept {
+  if (width <= digits) return;
+  if (Constant) {
+    std::memset(out, '0', width - digits);
+  } else {
+    pad_zeros(out, width - digits);
+  }
+  out += width - digits;
+  width = digits;
+}
+
+// Radix 10 or 16 at a constant width: that width's straight-line code.
+// Widths past the largest magnitude's digits are '0' padding and then
+// those digits.
+template <std::uint32_t Radix, class U>
+CONVERSIONS_ALWAYS_INLINE inline void put_fixed(char* out, std::size_t width,
+                                                U v,
+                                                std::uint32_t gap) noexcept {
+  constexpr std::size_t kDigits =
+      Radix == 10 ? kDecimalDigits<U> : kHexDigits<U>;
+  pad_front<true>(out, width, kDigits);
+  with_width<kDigits>(width, [&](auto n) CONVERSIONS_INLINE_LAMBDA {
+    if constexpr (n() > 0) put_digits<Radix, n()>(out, v, gap);
+  });
+}
+
 // Radix 10 or 16 at a run-time width, branch-light: the digits of the
 // width's size class (2, 4, 8, 16 or 20 digits) made at once,
 // those of the width kept, and written with store_n's overlapping stores.
 // Widths past the largest magnitude's digits are '0' padding first.
-template <class U>
-CONVERSIONS_ALWAYS_INLINE inline void put_decimal_any(char* out,
-                                                      std::size_t width,
-                                                      U v) noexcept {
-  constexpr std::size_t kDigits = kDecimalDigits<U>;
-  if (width > kDigits) {
-    pad_zeros(out, width - kDigits);
-    out += width - kDigits;
-    width = kDigits;
-  }
+template <std::uint32_t Radix, class U>
+CONVERSIONS_ALWAYS_INLINE inline void put_varying(char* out, std::size_t width,
+                                                  U v,
+                                                  std::uint32_t gap) noexcept {
+  pad_front<false>(out, width, Radix == 10 ? kDecimalDigits<U> : kHexDigits<U>);
+  // Up to eight digits hold a value of 32 bits.
   const auto low = static_cast<std::uint32_t>(v);
   if (width <= 2) {
-    store_n(out, width, decimal_word<2>(low) >> (8 * (2 - width)));
+    store_n(out, width, digits_word<Radix, 2>(low, gap) >> (8 * (2 - width)));
   } else if (width <= 4) {
-    store_n(out, width, decimal_word<4>(low) >> (8 * (4 - width)));
+    store_n(out, width, digits_word<Radix, 4>(low, gap) >> (8 * (4 - width)));
   } else if (width <= 8) {
-    store_n(out, width, decimal_word<8>(low) >> (8 * (8 - width)));
+    store_n(out, width, digits_word<Radix, 8>(low, gap) >> (8 * (8 - width)));
+  } else if constexpr (Radix == 16) {
+    // The low eight digits, and the high word's digits above them.
+    const auto high = static_cast<std::uint32_t>(std::uint64_t{v} >> 32);
+    store_le(out + width - 8, hex_word<8>(low, gap));
+    store_n(out, width - 8, hex_word<8>(high, gap) >> (8 * (16 - width)));
   } else if (sizeof(U) == 4 || width <= 16) {
     // The low eight digits, and above them one or two (32 bits) or up to
     // eight more.
     const auto high = static_cast<std::uint32_t>(v / kTenTo8);
-    store_le(out + width - 8,
-             decimal_word<8>(static_cast<std::uint32_t>(v % kTenTo8)));
     const std::size_t rest = width - 8;
     if constexpr (sizeof(U) == 4) {
+      store_le(out + width - 8, decimal_word<8>(low % kTenTo8));
       store_n(out, rest, decimal_word<2>(high) >> (8 * (2 - rest)));
     } else {
 #if CONVERSIONS_SSE2
@@ -579,38 +591,17 @@ CONVERSIONS_ALWAYS_INLINE inline void put_decimal_any(char* out,
       store_n(out, rest,
               static_cast<std::uint64_t>(_mm_cvtsi128_si64(digits)) >>
                   (8 * (8 - rest)));
-      return;
-#endif
+#else
+      store_le(out + width - 8,
+               decimal_word<8>(static_cast<std::uint32_t>(v % kTenTo8)));
       store_n(out, rest, decimal_word<8>(high) >> (8 * (8 - rest)));
+#endif
     }
   } else {
     put_digits<10, 16>(out + width - 16, std::uint64_t{v} % kTenTo16, 0);
     const auto top = static_cast<std::uint32_t>(std::uint64_t{v} / kTenTo16);
     const std::size_t rest = width - 16;
     store_n(out, rest, decimal_word<4>(top) >> (8 * (4 - rest)));
-  }
-}
-template <class U>
-CONVERSIONS_ALWAYS_INLINE inline void put_hex_any(char* out, std::size_t width,
-                                                  U v,
-                                                  std::uint32_t gap) noexcept {
-  constexpr std::size_t kDigits = kHexDigits<U>;
-  if (width > kDigits) {
-    pad_zeros(out, width - kDigits);
-    out += width - kDigits;
-    width = kDigits;
-  }
-  const auto low = static_cast<std::uint32_t>(v);
-  if (width <= 2) {
-    store_n(out, width, hex_word<2>(low, gap) >> (8 * (2 - width)));
-  } else if (width <= 4) {
-    store_n(out, width, hex_word<4>(low, gap) >> (8 * (4 - width)));
-  } else if (sizeof(U) == 4 || width <= 8) {
-    store_n(out, width, hex_word<8>(low, gap) >> (8 * (8 - width)));
-  } else {
-    const auto high = static_cast<std::uint32_t>(std::uint64_t{v} >> 32);
-    store_le(out + width - 8, hex_word<8>(low, gap));
-    store_n(out, width - 8, hex_word<8>(high, gap) >> (8 * (16 - width)));
   }
 }
 
@@ -634,12 +625,12 @@ CONVERSIONS_ALWAYS_INLINE inline bool put_any(char* out, std::size_t width, U v,
                                               std::size_t reserve) noexcept {
   if (base == 10) {
     if (!fits(v, width - reserve, 10)) return false;
-    put_decimal_any(out, width, v);
+    put_varying<10>(out, width, v, 0);
     return true;
   }
   if (base == 16) {
     if (!fits(v, width - reserve, 16)) return false;
-    put_hex_any(out, width, v, static_cast<std::uint32_t>(letter - ':'));
+    put_varying<16>(out, width, v, static_cast<std::uint32_t>(letter - ':'));
     return true;
   }
   return put_other(out, width, v, base, letter, reserve);
