@@ -799,8 +799,8 @@ CONVERSIONS_ALWAYS_INLINE inline Chars16 load16(const char* p, std::size_t len,
 CONVERSIONS_ALWAYS_INLINE inline Chars16 load16_minus(
     const char* p, std::size_t len) noexcept {
   const __m128i x = load16(p, len, 0);
-  const __m128i fix = _mm_cvtsi64_si128(
-      static_cast<long long>(std::uint64_t{'-' ^ '0'} << (8 * (16 - len))));
+  const std::uint64_t lane = std::uint64_t{'-' ^ '0'} << (8 * (16 - len));
+  const __m128i fix = _mm_cvtsi64_si128(static_cast<long long>(lane));
   return _mm_xor_si128(
       x, _mm_and_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('-')), fix));
 }
